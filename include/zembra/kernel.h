@@ -136,7 +136,7 @@ typedef struct Z_RECTD {
 /* Maps (x, y) to (m11 x + m21 y + dx, m12 x + m22 y + dy). Read and write it through the functions below: a
  * zero-filled record is the identity. */
 typedef struct Z_MATRIX {
-  double opaque[6];
+  uint64_t opaque[6];
 } Z_MATRIX;
 
 Z_API void Z_Matrix_Set(Z_MATRIX* matrix, double m11, double m12, double m21, double m22, double dx, double dy);
