@@ -1,4 +1,5 @@
-// The toolkit's drawing library: the engine interface, which a host may implement, and the toolkit's own engine.
+// The toolkit's drawing library: the engine interface, which a host may implement, and the toolkit's own
+// engine.
 #pragma once
 
 #include <zembra/kernel.h>
@@ -79,8 +80,8 @@ class Z_API GraphicsPath : public Disposable {
   virtual Result AddLine(Z_POINTD from, Z_POINTD to) = 0;
   virtual Result AddLines(std::span<const Z_POINTD> points) = 0;
   virtual Result AddBezier(Z_POINTD from, Z_POINTD control1, Z_POINTD control2, Z_POINTD to) = 0;
-  /// An arc of the ellipse inscribed in `box`. The angles are true ones, seen from the centre, in degrees from
-  /// the positive x axis; positive is clockwise on the page.
+  /// An arc of the ellipse inscribed in `box`. The angles are true ones, seen from the centre, in degrees
+  /// from the positive x axis; positive is clockwise on the page.
   virtual Result AddArc(const Z_RECTD& box, double start, double sweep) = 0;
   /// A closed figure of its own.
   virtual Result AddPolygon(std::span<const Z_POINTD> points) = 0;
@@ -113,10 +114,12 @@ class Z_API Engine {
   virtual Result DrawLine(const Pen& pen, Z_POINTD from, Z_POINTD to) = 0;
   virtual Result DrawPath(const Pen* pen, const Brush* brush, const GraphicsPath& path) = 0;
   virtual Result DrawRectangle(const Pen* pen, const Brush* brush, const Z_RECTD& rect) = 0;
-  virtual Result DrawRoundRect(const Pen* pen, const Brush* brush, const Z_RECTD& rect, double rx, double ry) = 0;
+  virtual Result DrawRoundRect(const Pen* pen, const Brush* brush, const Z_RECTD& rect, double rx,
+                               double ry) = 0;
   virtual Result DrawEllipse(const Pen* pen, const Brush* brush, const Z_RECTD& box) = 0;
   /// The angles are those of GraphicsPath::AddArc.
-  virtual Result DrawPie(const Pen* pen, const Brush* brush, const Z_RECTD& box, double start, double sweep) = 0;
+  virtual Result DrawPie(const Pen* pen, const Brush* brush, const Z_RECTD& box, double start,
+                         double sweep) = 0;
   virtual Result DrawPolygon(const Pen* pen, const Brush* brush, std::span<const Z_POINTD> points,
                              FillMode mode) = 0;
   /// Resamples `source` of the bitmap into `destination`, at the cost of the pixels that can be seen.

@@ -72,8 +72,8 @@ Z_API int64_t Z_RedirectedSeek(Z_HFILE file, int64_t offset, int32_t origin);
 Z_API int32_t Z_RedirectedClose(Z_HFILE file);
 
 /* Temp files are anonymous: their names mean something only inside this process, no other user can read one,
- * and none outlives the process. Their handles are read, written, moved and closed by the functions above, and
- * each handle has a position of its own. */
+ * and none outlives the process. Their handles are read, written, moved and closed by the functions above,
+ * and each handle has a position of its own. */
 Z_API int32_t Z_MakeTempFileName(char16_t* name, size_t capacity, const char16_t* prefix);
 Z_API Z_HFILE Z_RedirectedTempFileOpen(const char16_t* name, int32_t flags, int32_t permission);
 /* The contents go once the last handle is closed. */
@@ -139,7 +139,8 @@ typedef struct Z_MATRIX {
   uint64_t opaque[6];
 } Z_MATRIX;
 
-Z_API void Z_Matrix_Set(Z_MATRIX* matrix, double m11, double m12, double m21, double m22, double dx, double dy);
+Z_API void Z_Matrix_Set(Z_MATRIX* matrix, double m11, double m12, double m21, double m22, double dx,
+                        double dy);
 Z_API double Z_Matrix_GetM11(const Z_MATRIX* matrix);
 Z_API double Z_Matrix_GetM12(const Z_MATRIX* matrix);
 Z_API double Z_Matrix_GetM21(const Z_MATRIX* matrix);

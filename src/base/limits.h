@@ -1,0 +1,71 @@
+// Every bound on what a file can make the module do, with its reason.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace XlsxMultiplatform::limits {
+
+// ---- The grid ----
+
+/// The file formats' own size of a sheet.
+inline constexpr std::uint32_t kMaxColumn = 16'384;
+inline constexpr std::uint32_t kMaxRow = 1'048'576;
+
+// ---- package/ ----
+
+/// One request inflates at most this much plus kInflateRatio times the file's size. Sheet XML deflates 5 to
+/// 40 times; a ZIP bomb reaches 1000, and many sheets may name one large part.
+inline constexpr std::uint64_t kInflateAllowance = 64 << 20;
+inline constexpr std::uint64_t kInflateRatio = 100;
+
+/// One request builds at most this many XML nodes and attributes, plus kXmlNodesPerFileByte for each byte of
+/// the file. Four bytes of markup make a node of 64, so bounding the text alone would not bound the memory.
+inline constexpr std::uint64_t kXmlNodeAllowance = 2'000'000;
+inline constexpr std::uint64_t kXmlNodesPerFileByte = 2;
+
+// ---- crypto/ ----
+
+// ---- format/ ----
+
+// ---- biff/ ----
+
+// ---- style/ ----
+
+/// The platform's font record holds this many characters of a face name.
+inline constexpr std::size_t kMaxFaceName = 31;
+
+// ---- formula/ ----
+
+// ---- layout/ ----
+
+// ---- load/ ----
+
+/// A sheet that is one page may not cover this many square pixels.
+inline constexpr double kMaxUnpagedSheetArea = 1e10;
+
+/// Rows and columns are held to this many pixels, far above the 409 points and 255 characters that an editor
+/// allows, so that sums over a whole grid stay exact.
+inline constexpr double kMaxLineSize = 1e6;
+
+/// Page corners are 32-bit integers, and so are their sums with a page's size.
+inline constexpr double kMaxSheetExtent = 1e9;
+
+/// The pages of a workbook; a cell at XFD1048576 alone asks for 24 million. The cuts are kept, not the pages.
+inline constexpr std::int64_t kMaxPages = 100'000'000;
+
+/// The cuts, across and down, of all sheets together: each is a record, and each sheet could ask for a
+/// million.
+inline constexpr std::size_t kMaxPageStrips = 4'000'000;
+
+// ---- shapes/ ----
+
+// ---- chart/ ----
+
+// ---- vml/ ----
+
+// ---- render/ ----
+
+// ---- filter/ ----
+
+}  // namespace XlsxMultiplatform::limits

@@ -1,0 +1,142 @@
+#include "base/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace XlsxMultiplatform {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kFirstHighSurrogate = 0xD800;
+constexpr char32_t kFirstLowSurrogate = 0xDC00;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+constexpr bool IsSurrogate(char32_t c) { return (c & ~0x7FFU) == kFirstHighSurrogate; }
+constexpr bool IsHighSurrogate(char32_t c) { return (c & ~0x3FFU) == kFirstHighSurrogate; }
+constexpr bool IsLowSurrogate(char32_t c) { return (c & ~0x3FFU) == kFirstLowSurrogate; }
+
+/// Takes the first character off a text that is not empty.
+char32_t TakeCodePoint(std::string_view& utf8) {
+  const auto lead = static_cast<std::uint8_t>(utf8.front());
+  utf8.remove_prefix(1);
+  if (lead < 0x80) return lead;
+  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
+
+  const int trailCount = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t c = lead & (0x3FU >> trailCount);
+  for (int i = 0; i < trailCount; ++i) {
+    if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return kReplacement;
+    c = (c << 6) | (utf8.front() & 0x3F);
+    utf8.remove_prefix(1);
+  }
+  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, kFirstSupplementary};
+  return c < kSmallest[trailCount] || c > kLastCodePoint || IsSurrogate(c) ? kReplacement : c;
+}
+
+char32_t TakeCodePoint(std::u16string_view& text) {
+  const char32_t first = text.front();
+  text.remove_prefix(1);
+  if (!IsSurrogate(first)) return first;
+  if (!IsHighSurrogate(first) || text.empty() || !IsLowSurrogate(text.front())) return kReplacement;
+  const char32_t second = text.front();
+  text.remove_prefix(1);
+  return kFirstSupplementary + ((first - kFirstHighSurrogate) << 10) + (second - kFirstLowSurrogate);
+}
+
+void AppendCodePoint(std::u16string& target, char32_t c) {
+  if (c >= kFirstSupplementary) {
+    target += static_cast<char16_t>(kFirstHighSurrogate + ((c - kFirstSupplementary) >> 10));
+    c = kFirstLowSurrogate + (c & 0x3FF);
+  }
+  target += static_cast<char16_t>(c);
+}
+
+void AppendCodePoint(std::string& target, char32_t c) {
+  const int trailCount = c < 0x80 ? 0 : c < 0x800 ? 1 : c < kFirstSupplementary ? 2 : 3;
+  constexpr char32_t kLeadBits[] = {0, 0xC0, 0xE0, 0xF0};
+  target += static_cast<char>(kLeadBits[trailCount] | (c >> (6 * trailCount)));
+  for (int i = trailCount - 1; i >= 0; --i) target += static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F));
+}
+
+constexpr std::string_view kEscapeStart = "_x";
+constexpr std::size_t kEscapeLength = 7;  // "_x000D_"
+
+std::optional<char16_t> ReadEscape(std::string_view text) {
+  if (text.size() < kEscapeLength || text[kEscapeLength - 1] != '_') return std::nullopt;
+  const char* digitsEnd = text.data() + kEscapeLength - 1;
+  std::uint16_t unit = 0;
+  if (std::from_chars(text.data() + kEscapeStart.size(), digitsEnd, unit, 16).ptr != digitsEnd) {
+    return std::nullopt;
+  }
+  return unit;
+}
+
+template <typename Char>
+std::basic_string<Char> Mapped(std::basic_string_view<Char> text, Char (*map)(Char)) {
+  std::basic_string<Char> result(text);
+  std::ranges::transform(result, result.begin(), map);
+  return result;
+}
+
+}  // namespace
+
+void AppendUtf8(std::u16string& target, std::string_view utf8) {
+  while (!utf8.empty()) AppendCodePoint(target, TakeCodePoint(utf8));
+}
+
+std::u16string ToUtf16(std::string_view utf8) {
+  std::u16string text;
+  text.reserve(utf8.size());
+  AppendUtf8(text, utf8);
+  return text;
+}
+
+std::string ToUtf8(std::u16string_view text) {
+  std::string utf8;
+  utf8.reserve(text.size());
+  while (!text.empty()) AppendCodePoint(utf8, TakeCodePoint(text));
+  return utf8;
+}
+
+void AppendEscapedText(std::u16string& target, std::string_view utf8) {
+  for (auto at = utf8.find(kEscapeStart); at != std::string_view::npos; at = utf8.find(kEscapeStart)) {
+    AppendUtf8(target, utf8.substr(0, at));
+    const auto unit = ReadEscape(utf8.substr(at));
+    target += unit.value_or(u'_');
+    utf8.remove_prefix(at + (unit ? kEscapeLength : 1));
+  }
+  AppendUtf8(target, utf8);
+}
+
+std::u16string UnescapeText(std::string_view utf8) {
+  std::u16string text;
+  AppendEscapedText(text, utf8);
+  return text;
+}
+
+std::string ToLowerCopy(std::string_view text) { return Mapped(text, ToAsciiLower<char>); }
+std::u16string ToLowerCopy(std::u16string_view text) { return Mapped(text, ToAsciiLower<char16_t>); }
+std::u16string ToUpperCopy(std::u16string_view text) { return Mapped(text, ToAsciiUpper<char16_t>); }
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, ToAsciiLower<char>, ToAsciiLower<char>);
+}
+
+bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
+  return std::ranges::equal(a, b, {}, ToAsciiLower<char16_t>, ToAsciiLower<char16_t>);
+}
+
+bool IsBlankText(std::u16string_view text) {
+  return text.find_first_not_of(u' ') == std::u16string_view::npos;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace XlsxMultiplatform

@@ -1,0 +1,45 @@
+#include "base/xml.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace XlsxMultiplatform {
+namespace {
+
+XmlNode FirstNamedFrom(XmlNode node, std::string_view name) {
+  while (node && !XmlIsNamed(node, name)) node = node.next_sibling();
+  return node;
+}
+
+}  // namespace
+
+bool XmlIsNamed(XmlNode node, std::string_view name) {
+  constexpr std::string_view kPrefix = "x:";
+  const std::string_view own = node.name();
+  return own == name || (own.starts_with(kPrefix) && own.substr(kPrefix.size()) == name);
+}
+
+XmlNode XmlChild(XmlNode node, std::string_view name) { return FirstNamedFrom(node.first_child(), name); }
+
+XmlNode XmlNextSibling(XmlNode node, std::string_view name) {
+  return FirstNamedFrom(node.next_sibling(), name);
+}
+
+std::u16string XmlText(XmlNode node, const char* attribute) { return ToUtf16(XmlAttribute(node, attribute)); }
+
+bool XmlBool(XmlNode node, const char* attribute, bool absent) {
+  const pugi::xml_attribute found = node.attribute(attribute);
+  return found ? found.as_bool() || EqualsNoCase(std::string_view(found.value()).substr(0, 2), "on") : absent;
+}
+
+std::int32_t XmlInt(XmlNode node, const char* attribute, std::int32_t absent) {
+  const pugi::xml_attribute found = node.attribute(attribute);
+  return found ? ReadInteger(found.value()).value_or(0) : absent;
+}
+
+double XmlDouble(XmlNode node, const char* attribute, double absent) {
+  const pugi::xml_attribute found = node.attribute(attribute);
+  return found ? ReadDouble(found.value()).value_or(0) : absent;
+}
+
+}  // namespace XlsxMultiplatform

@@ -1,0 +1,48 @@
+// Lengths and rectangles in pixels.
+#pragma once
+
+#include <zembra/kernel.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace XlsxMultiplatform {
+
+inline constexpr double kPointsPerInch = 72;
+inline constexpr double kEmuPerInch = 914'400;
+
+constexpr double PointsToPixels(double points, double dpi) { return points * dpi / kPointsPerInch; }
+constexpr double EmuToPixels(double emu, double dpi) { return emu * dpi / kEmuPerInch; }
+
+constexpr double Right(const Z_RECTD& rect) { return rect.x + rect.width; }
+constexpr double Bottom(const Z_RECTD& rect) { return rect.y + rect.height; }
+constexpr Z_POINTD Center(const Z_RECTD& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+
+constexpr Z_RECTD RectFromEdges(double left, double top, double right, double bottom) {
+  return {left, top, right - left, bottom - top};
+}
+
+/// Grown by `dx` to the left and the right and by `dy` up and down; negative amounts shrink it.
+constexpr Z_RECTD Inflated(const Z_RECTD& rect, double dx, double dy) {
+  return {rect.x - dx, rect.y - dy, rect.width + 2 * dx, rect.height + 2 * dy};
+}
+
+/// Whether the rectangle is finite and both wider and higher than 0.
+inline bool HasArea(const Z_RECTD& rect) {
+  return rect.width > 0 && rect.height > 0 && std::isfinite(Right(rect)) && std::isfinite(Bottom(rect));
+}
+
+/// Whether the two overlap or share an edge.
+constexpr bool Touches(const Z_RECTD& a, const Z_RECTD& b) {
+  return a.x <= Right(b) && b.x <= Right(a) && a.y <= Bottom(b) && b.y <= Bottom(a);
+}
+
+/// What the two have in common; without area when that is nothing.
+constexpr Z_RECTD Intersection(const Z_RECTD& a, const Z_RECTD& b) {
+  const double left = std::max(a.x, b.x);
+  const double top = std::max(a.y, b.y);
+  return RectFromEdges(left, top, std::max(left, std::min(Right(a), Right(b))),
+                       std::max(top, std::min(Bottom(a), Bottom(b))));
+}
+
+}  // namespace XlsxMultiplatform

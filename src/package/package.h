@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/abort_poll.h"
+#include "base/xml.h"
+#include "package/zip_reader.h"
+
+namespace XlsxMultiplatform {
+
+/// A parsed part. XML that is not well formed gives the elements before the fault. Once made it may be read
+/// by many threads, and its nodes stay valid when it is moved.
+class XmlDocument {
+ public:
+  XmlDocument() = default;
+  /// `text` is UTF-8 whatever it declares, and ends at its first zero byte.
+  explicit XmlDocument(std::string text);
+
+  /// The node above the root element; empty for a default document.
+  XmlNode Top() const;
+  bool IsWellFormed() const { return m_content && m_content->isWellFormed; }
+
+ private:
+  struct Content {
+    std::string text;
+    pugi::xml_document document;
+    bool isWellFormed = false;
+  };
+  std::unique_ptr<Content> m_content;
+};
+
+/// The parts of a package as one request reads them, on one thread and through a file handle of its own.
+/// A part that is missing, empty or damaged throws Status::InvalidFile, and a request that inflates or parses
+/// out of all proportion to its file Status::NoMemory. The file must outlive the package.
+class XlsxPackage {
+ public:
+  /// Lists the entries.
+  XlsxPackage(const File& file, AbortPoll poll);
+  /// Takes the entries that an earlier request listed, and reads nothing until a part is asked for.
+  XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries);
+
+  const std::shared_ptr<const PackageEntryList>& GetEntryList() const { return m_entries; }
+  bool PackagePartExists(std::string_view name) const { return m_entries->Find(name) != nullptr; }
+
+  std::vector<std::uint8_t> ExtractPackagePart(std::string_view name);
+  /// The bytes of a part that is to be mended before ParseXml sees it.
+  std::string ExtractPackageText(std::string_view name);
+  XmlDocument ParseXml(std::string text);
+  XmlDocument LoadPackageXmlPart(std::string_view name) { return ParseXml(ExtractPackageText(name)); }
+
+  /// Reads a part that is mostly one long list of `item` elements without ever holding all of them: they go
+  /// to `readItems` a few at a time, as the children of a node that lives for that call. Gives the rest of
+  /// the part, whose list still holds the last items.
+  XmlDocument StreamPackageXmlPart(std::string_view name, std::string_view item,
+                                   const std::function<void(XmlNode list)>& readItems);
+
+ private:
+  ZipReader& Zip();
+  void OpenPart(std::string_view name);
+  template <typename Bytes>
+  bool InflateMore(Bytes& bytes);
+  template <typename Bytes>
+  Bytes Extract(std::string_view name);
+
+  const File& m_file;
+  AbortPoll m_poll;
+  std::optional<ZipReader> m_zip;
+  std::shared_ptr<const PackageEntryList> m_entries;
+  std::uint64_t m_bytesLeft = 0;
+  std::uint64_t m_nodesLeft = 0;
+  std::size_t m_chunkCount = 0;
+};
+
+}  // namespace XlsxMultiplatform
