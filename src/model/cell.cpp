@@ -1,0 +1,50 @@
+#include "model/cell.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace XlsxMultiplatform {
+namespace {
+
+void PutInOrder(std::vector<MyXlsxObject>& cells) {
+  if (std::ranges::adjacent_find(cells, std::greater_equal(), &MyXlsxObject::Key) == cells.end()) return;
+  std::ranges::reverse(cells);  // so that the last of equal places comes first, and stays
+  std::ranges::stable_sort(cells, {}, &MyXlsxObject::Key);
+  const auto samePlace = [](const MyXlsxObject& a, const MyXlsxObject& b) { return a.Key() == b.Key(); };
+  cells.erase(std::unique(cells.begin(), cells.end(), samePlace), cells.end());
+}
+
+}  // namespace
+
+CellTable::CellTable(std::vector<MyXlsxObject> cells) : m_cells(std::move(cells)) { PutInOrder(m_cells); }
+
+const MyXlsxObject* CellTable::FindCell(CellKey key) const {
+  const auto found = std::ranges::lower_bound(m_cells, key, {}, &MyXlsxObject::Key);
+  return found != m_cells.end() && found->Key() == key ? &*found : nullptr;
+}
+
+MyXlsxObject* CellTable::FindCell(CellKey key) {
+  return const_cast<MyXlsxObject*>(std::as_const(*this).FindCell(key));
+}
+
+std::span<const MyXlsxObject> CellTable::Between(CellKey first, CellKey last) const {
+  const auto begin = std::ranges::lower_bound(m_cells, first, {}, &MyXlsxObject::Key);
+  return {begin, std::ranges::upper_bound(begin, m_cells.end(), last, {}, &MyXlsxObject::Key)};
+}
+
+void CellTable::Insert(std::span<const MyXlsxObject> cells) {
+  m_cells.insert(m_cells.end(), cells.begin(), cells.end());
+  PutInOrder(m_cells);
+}
+
+std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key) {
+  std::size_t reach = 1;
+  while (reach < cells.size() && cells[reach - 1].Key() < key) reach *= 2;
+  const auto near = cells.first(std::min(reach, cells.size()));
+  const auto skipped =
+      cells.first(std::ranges::lower_bound(near, key, {}, &MyXlsxObject::Key) - near.begin());
+  cells = cells.subspan(skipped.size());
+  return skipped;
+}
+
+}  // namespace XlsxMultiplatform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "draw/paint.h"
+
+namespace XlsxMultiplatform {
+
+enum class PageLayout {
+  SheetSize,  ///< one page for each sheet, of the sheet's own size
+  HostPage,   ///< one page for each sheet, of the host's size
+  Paged,      ///< sheets are printed at their scale and cut into pages
+};
+
+/// How a sheet is scaled onto a page of the host's size.
+enum class SizeMode { None, Shrink, Fit, FitWidth, Stretch };
+
+/// What a workbook is loaded and drawn for. Lengths are pixels.
+struct XlsxOptions {
+  double dPageWidth = 816;
+  double dPageHeight = 1056;
+  std::uint32_t uXResolution = 96;
+  std::uint32_t uYResolution = 96;
+  PageLayout uFlags = PageLayout::SheetSize;
+  SizeMode uSizeMode = SizeMode::None;
+  double dLeftMargin = 0;
+  double dTopMargin = 0;
+  double dRightMargin = 0;
+  double dBottomMargin = 0;
+  bool bClipCells = true;  ///< pages are cut at their own size, through cells
+  bool bPageOrderDownThenOver = false;
+  bool bUseSheetWidth = false;
+  bool bShowGridLines = false;
+  bool showHiddenSheets = false;
+  Color gridColor = 0xFFC0C0C0;
+
+  bool IsPaged() const { return uFlags == PageLayout::Paged; }
+};
+
+}  // namespace XlsxMultiplatform

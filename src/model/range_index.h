@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "base/cell_ref.h"
+
+namespace XlsxMultiplatform {
+
+/// Finds the rectangles of a list that hold a cell or reach a page, without a scan. Answers are places in the
+/// list.
+class RangeIndex {
+ public:
+  RangeIndex() = default;
+  explicit RangeIndex(std::span<const MyCellBounds> ranges);
+
+  std::optional<std::size_t> FindFirstContaining(CellKey cell) const;
+  /// In the order of the list.
+  std::vector<std::size_t> FindIntersecting(const MyCellBounds& area) const;
+
+ private:
+  /// A binary tree, each node followed by its two halves.
+  struct Node {
+    MyCellBounds bounds;     ///< of all ranges below
+    std::size_t first = 0;   ///< the lowest place among them
+    std::size_t finish = 0;  ///< the node after the last one below
+  };
+
+  void AddTree(std::span<Node> leaves);
+  template <typename Filter, typename Visitor>
+  void Walk(Filter enters, Visitor visit) const;
+
+  std::vector<Node> m_nodes;
+};
+
+}  // namespace XlsxMultiplatform

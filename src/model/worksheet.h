@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/anchor.h"
+#include "model/cell.h"
+#include "model/grid.h"
+#include "model/pages.h"
+#include "model/range_index.h"
+#include "model/strings.h"
+#include "model/table.h"
+#include "package/relationships.h"
+
+namespace XlsxMultiplatform {
+
+/// The merged ranges of a sheet, in the file's order. Where they overlap, the first counts.
+class MergedCells {
+ public:
+  MergedCells() = default;
+  explicit MergedCells(std::vector<MyCellBounds> ranges) : m_ranges(std::move(ranges)), m_index(m_ranges) {}
+
+  std::span<const MyCellBounds> All() const { return m_ranges; }
+  /// Null when the cell is not merged.
+  const MyCellBounds* Find(CellKey cell) const;
+  /// Places in All(), rising.
+  std::vector<std::size_t> FindIntersecting(const MyCellBounds& area) const {
+    return m_index.FindIntersecting(area);
+  }
+
+ private:
+  std::vector<MyCellBounds> m_ranges;
+  RangeIndex m_index;
+};
+
+struct XlsxSheetBounds {
+  MyCellBounds CellsBounds{1, 1, 1, 1};       ///< the visible cells and the merged ranges
+  MyCellBounds TotalSheetBounds{1, 1, 1, 1};  ///< those and the objects and tables: the used range
+};
+
+/// One sheet that is shown.
+struct MyWorksheet {
+  std::u16string sheetName;
+  std::size_t position = 0;  ///< among all sheets of the workbook, hidden ones included
+  Relationships relationships;
+
+  CellTable cellTable;
+  SharedStringTable strings;  ///< the texts of its cells that are not shared strings
+  MergedCells mergedCells;
+  bool bShowZeros = true;
+  Color clBackColor = kWhite;
+  std::string backgroundPictureId;  ///< among `relationships`
+
+  std::vector<PivotTable> pivotTables;
+  std::vector<Table> tables;
+  std::vector<Dxf> tableFormats;  ///< what the table styles give its cells
+
+  XmlPart drawing;
+  XmlPart vmlDrawing;
+  std::vector<DrawingAnchor> anchors;  ///< in the order in which they are drawn
+  std::vector<EmbeddedObject> embeddedObjs;
+
+  XlsxSheetBounds sheetBounds;
+  XlsxGrid grid;  ///< at the print scale
+  double dPrintScale = 1;
+  double xCellTextMax = 0;  ///< the right edge of the text that runs furthest out of its row
+  Z_RECTD rcSheetSize{};
+  SheetPages pages;
+  std::int32_t nFirstPage = 1;
+
+  bool IsEmptySheet() const;
+};
+
+/// The text that a cell stores: a string, an error's word, "TRUE" or "FALSE". Empty for a number.
+SharedStringItem GetCellString(const MyXlsxObject& cell, const MyWorksheet& sheet,
+                               const SharedStringTable& sharedStrings);
+
+}  // namespace XlsxMultiplatform
