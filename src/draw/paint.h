@@ -16,6 +16,7 @@ using Color = std::uint32_t;
 inline constexpr Color kBlack = 0xFF000000;
 /// Also stands for "no background".
 inline constexpr Color kWhite = 0xFFFFFFFF;
+inline constexpr Color kTransparent = 0;
 
 constexpr Color MakeColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                           std::uint8_t alpha = 0xFF) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/xml.h"
 #include "draw/paint.h"
@@ -24,6 +25,9 @@ enum class SchemeSlot {
   Hyperlink,
   FollowedHyperlink,
 };
+
+/// The slot of a name such as "dk1" or "accent2".
+std::optional<SchemeSlot> FindSchemeSlot(std::string_view name);
 
 struct ColorScheme {
   std::string name;
