@@ -22,6 +22,10 @@ constexpr Z_RECTD RectFromEdges(double left, double top, double right, double bo
   return {left, top, right - left, bottom - top};
 }
 
+constexpr Z_RECTD Moved(const Z_RECTD& rect, double dx, double dy) {
+  return {rect.x + dx, rect.y + dy, rect.width, rect.height};
+}
+
 /// Grown by `dx` to the left and the right and by `dy` up and down; negative amounts shrink it.
 constexpr Z_RECTD Inflated(const Z_RECTD& rect, double dx, double dy) {
   return {rect.x - dx, rect.y - dy, rect.width + 2 * dx, rect.height + 2 * dy};

@@ -1,0 +1,65 @@
+#include "render/page_renderer.h"
+
+#include <optional>
+
+#include "render/grid_lines.h"
+#include "render/page_context.h"
+
+namespace XlsxMultiplatform {
+namespace {
+
+void ApplyReduction(Engine& engine, Z_POINTD reduction) {
+  Z_MATRIX matrix{};
+  Z_Matrix_Set(&matrix, reduction.x, 0, 0, reduction.y, 0, 0);
+  if (Z_Matrix_IsIdentity(&matrix)) return;
+  Check(engine.ApplyTransform(matrix));
+  Check(engine.SetInterpolationMode(zbdrw::InterpolationMode::High));
+}
+
+void SetPageTransform(const PageContext& page) {
+  Z_MATRIX matrix{};
+  Check(page.engine.GetTransform(&matrix));
+  Z_Matrix_ScalePrepend(&matrix, page.scale.x, page.scale.y);
+  Z_Matrix_TranslatePrepend(&matrix, page.pageInfo.x, page.pageInfo.y);
+  Check(page.engine.SetTransform(matrix));
+}
+
+void FillSheetBackground(const PageContext& page) {
+  const Color color = page.sheet.clBackColor;
+  if (Alpha(color) == 0 || MakeColor(Red(color), Green(color), Blue(color)) == kWhite) return;
+  AddDrawRectangle(page.engine, {}, SetDrawBrush(page.engine, SolidFill(color)), page.pageRect);
+}
+
+/// From the back to the front.
+void DrawLayers(const PageContext& page) {
+  FillSheetBackground(page);
+  page.poll.CheckTimeout();
+  if (page.workbook.Options.bShowGridLines) DrawSheetGridLines(page);
+  page.poll.CheckTimeout();
+}
+
+void DrawPage(const PageContext& page) {
+  InitEngine(page.engine);
+  SetPageTransform(page);
+  std::optional<ClipScope> marginsClip;
+  if (page.marginsRect) marginsClip.emplace(page.engine, std::nullopt, *page.marginsRect);
+  DrawLayers(page);
+  Check(page.engine.ResetTransform());
+}
+
+}  // namespace
+
+void RenderExcelWorksheet(const PageRequest& request, Bitmap& target, Z_POINTD reduction) {
+  Check(Z_FillBitmap(target.Handle(), request.workbook.GetPage(request.pageNumber).sheet.clBackColor));
+  const OwnedEngine engine = CreateBitmapEngine(target);
+  ApplyReduction(*engine, reduction);
+  RenderExcelWorksheet(request, *engine);
+}
+
+void RenderExcelWorksheet(const PageRequest& request, Engine& engine) {
+  request.poll.CheckTimeout();
+  DrawPage(PageContext(request, request.workbook.GetPage(request.pageNumber), engine));
+  request.poll.CheckTimeout();
+}
+
+}  // namespace XlsxMultiplatform
