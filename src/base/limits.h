@@ -35,6 +35,9 @@ inline constexpr std::uint64_t kXmlNodesPerFileByte = 2;
 /// The platform's font record holds this many characters of a face name.
 inline constexpr std::size_t kMaxFaceName = 31;
 
+/// The largest font that an editor offers; rows grow to their text, and glyphs are drawn at full size.
+inline constexpr double kMaxFontPoints = 409.55;
+
 // ---- formula/ ----
 
 // ---- layout/ ----

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "draw/geometry.h"
+
 namespace XlsxMultiplatform {
 namespace {
 
@@ -17,6 +19,12 @@ const Entry& EntryOrFirst(const std::vector<Entry>& table, std::int32_t index) {
 bool MyBorder::HasSides() const {
   return std::ranges::any_of(std::initializer_list{left, right, top, bottom, diagonal, horizontal, vertical},
                              &BorderFormat::IsDrawn);
+}
+
+MyLogFont DefaultFont(double dpi) {
+  return {{.dHeight = PointsToPixels(kDefaultFontPoints, dpi),
+           .lfCharSet = kDefaultCharSet,
+           .lfFaceName = kDefaultFontFace}};
 }
 
 void ApplyFontOverride(const Dxf::DxfFont& font, MyLogFont& target, bool applyColor) {

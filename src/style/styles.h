@@ -62,6 +62,13 @@ struct MyLogFont {
   bool operator==(const MyLogFont&) const = default;
 };
 
+inline constexpr char16_t kDefaultFontFace[] = u"Calibri";
+inline constexpr double kDefaultFontPoints = 11;
+inline constexpr std::uint8_t kDefaultCharSet = 1;
+
+/// The font of a workbook that names none.
+MyLogFont DefaultFont(double dpi);
+
 struct CellXf {
   bool applyAlignment = true;
   bool applyBorder = true;

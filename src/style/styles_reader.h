@@ -1,0 +1,19 @@
+// The styles part of an XML workbook. `dpi` is the vertical resolution, at which fonts are sized.
+#pragma once
+
+#include "base/xml.h"
+#include "style/color.h"
+#include "style/styles.h"
+
+namespace XlsxMultiplatform {
+
+/// An empty node gives the styles of a workbook without a styles part: one plain format and one font.
+XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi);
+
+/// The `rPr` element of a run of rich text.
+MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme, double dpi);
+
+/// A `dxf` element.
+Dxf ParseDxf(XmlNode element, const Palette& palette, double dpi);
+
+}  // namespace XlsxMultiplatform
