@@ -23,6 +23,7 @@ struct Affine {
   Z_POINTD Map(Z_POINTD point) const {
     return {m11 * point.x + m21 * point.y + dx, m12 * point.x + m22 * point.y + dy};
   }
+  std::array<Z_POINTD, 4> MapCorners(const Z_RECTD& rect) const;
   /// The bounds of the four mapped corners.
   Z_RECTD MapBounds(const Z_RECTD& rect) const;
 

@@ -48,9 +48,14 @@ Affine Affine::Then(const Affine& next) const {
           offset.y};
 }
 
-Z_RECTD Affine::MapBounds(const Z_RECTD& rect) const {
+std::array<Z_POINTD, 4> Affine::MapCorners(const Z_RECTD& rect) const {
   std::array<Z_POINTD, 4> corners = CornersOf(rect);
   for (Z_POINTD& corner : corners) corner = Map(corner);
+  return corners;
+}
+
+Z_RECTD Affine::MapBounds(const Z_RECTD& rect) const {
+  const std::array<Z_POINTD, 4> corners = MapCorners(rect);
   const auto [left, right] = std::ranges::minmax(corners, {}, &Z_POINTD::x);
   const auto [top, bottom] = std::ranges::minmax(corners, {}, &Z_POINTD::y);
   return {left.x, top.y, right.x - left.x, bottom.y - top.y};
