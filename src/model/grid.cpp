@@ -18,6 +18,13 @@ void GridAxis::AppendUpTo(std::uint32_t last, const GridData& data) {
   m_total = LinesEnd();
 }
 
+void GridAxis::EndAt(std::uint32_t last) {
+  while (!m_runs.empty() && m_runs.back().first > last) m_runs.pop_back();
+  m_count = std::min(m_count, last);
+  if (!m_runs.empty()) m_runs.back().last = m_count;
+  m_total = LinesEnd();
+}
+
 void GridAxis::Extend(double total) { m_total = std::max(m_total, total); }
 
 void GridAxis::Scale(double factor) {

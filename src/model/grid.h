@@ -31,10 +31,13 @@ struct LineSize {
 /// neighbours share a record, so a cell in the millionth row costs no more than one in the first.
 class GridAxis {
  public:
-  explicit GridAxis(double defaultSize = 0) : m_defaultSize(defaultSize) {}
+  GridAxis() = default;
+  explicit GridAxis(double defaultSize) : m_defaultSize(defaultSize) {}
 
   /// Gives the lines after the present last, up to `last`, this data.
   void AppendUpTo(std::uint32_t last, const GridData& data);
+  /// Makes `last` the last line, when there are more.
+  void EndAt(std::uint32_t last);
   /// Raises the total to `total`, for an object that reaches past the last line.
   void Extend(double total);
   /// Multiplies the lines and the total; the default size stays.
@@ -75,7 +78,7 @@ class GridAxis {
   std::vector<Run> m_runs;
   std::uint32_t m_count = 0;
   double m_total = 0;
-  double m_defaultSize;
+  double m_defaultSize = 0;
 };
 
 struct XlsxGrid {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/abort_poll.h"
+#include "draw/engine.h"
+#include "model/workbook.h"
+#include "package/package.h"
+
+namespace XlsxMultiplatform {
+
+/// What the steps of a load work with.
+struct LoadContext {
+  XlsxPackage& package;
+  const Xlsx& workbook;  ///< as far as it is loaded: the options, theme and styles come first
+  Engine& utilEngine;    ///< measures text
+  AbortPoll poll;
+};
+
+}  // namespace XlsxMultiplatform

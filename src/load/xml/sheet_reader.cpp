@@ -1,0 +1,72 @@
+#include "load/xml/sheet_reader.h"
+
+#include "load/xml/anchor_reader.h"
+#include "load/xml/sheet_data_reader.h"
+
+namespace XlsxMultiplatform {
+namespace {
+
+bool HasAllItsCells(const XmlDocument& part) {
+  const XmlNode root = part.Top().first_child();
+  return part.IsWellFormed() || XmlChild(root, "sheetData").next_sibling() ||
+         (root && !XmlIsNamed(root, "worksheet"));
+}
+
+std::vector<ColumnInfo> ReadColumns(XmlNode worksheet) {
+  std::vector<ColumnInfo> columns;
+  for (const XmlNode col : XmlChildren(XmlChild(worksheet, "cols"), "col")) {
+    if (!XmlHas(col, "min") || !XmlHas(col, "max")) continue;
+    columns.push_back({.first = static_cast<std::uint32_t>(XmlInt(col, "min")),
+                       .last = static_cast<std::uint32_t>(XmlInt(col, "max")),
+                       .width = XmlHas(col, "width") ? std::optional(XmlDouble(col, "width")) : std::nullopt,
+                       .styleIndex = XmlInt(col, "style", kNoIndex),
+                       .isHidden = XmlBool(col, "hidden")});
+  }
+  return columns;
+}
+
+void ReadDefaultSizes(XmlNode sheetFormat, SheetContent& content) {
+  content.dDefRowHeight = XmlDouble(sheetFormat, "defaultRowHeight", content.dDefRowHeight);
+  content.dDefColWidth =
+      XmlDouble(sheetFormat, "defaultColWidth", XmlDouble(sheetFormat, "baseColWidth", content.dDefColWidth));
+}
+
+PageSetup ReadPageSetup(XmlNode worksheet) {
+  const XmlNode setup = XmlChild(worksheet, "pageSetup");
+  return {.scalePercent = XmlHas(setup, "scale") ? std::optional(XmlDouble(setup, "scale")) : std::nullopt,
+          .fitToPage = XmlBool(XmlChild(worksheet, "sheetPr", "pageSetUpPr"), "fitToPage")};
+}
+
+MergedCells GetMergedCells(XmlNode worksheet) {
+  std::vector<MyCellBounds> ranges;
+  for (const XmlNode merge : XmlChildren(XmlChild(worksheet, "mergeCells"), "mergeCell")) {
+    const MyCellBounds range = GetCellBounds(XmlAttribute(merge, "ref"));
+    if (range.RowFirst > 0 && range.ColFirst > 0) ranges.push_back(range);
+  }
+  return MergedCells(std::move(ranges));
+}
+
+}  // namespace
+
+SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName, MyWorksheet& sheet) {
+  SheetContent content;
+  SheetDataReader rows(context, content, sheet.strings);
+  const XmlDocument rest =
+      context.package.StreamPackageXmlPart(partName, "row", [&](XmlNode list) { rows.ReadSheetData(list); });
+  if (!HasAllItsCells(rest)) throw Failure(Status::InvalidFile);
+
+  const XmlNode worksheet = XmlChild(rest.Top(), "worksheet");
+  if (!worksheet) return {};
+  rows.ReadSheetData(XmlChild(worksheet, "sheetData"));
+  ReadDefaultSizes(XmlChild(worksheet, "sheetFormatPr"), content);
+  content.columns = ReadColumns(worksheet);
+  content.pageSetup = ReadPageSetup(worksheet);
+
+  sheet.mergedCells = GetMergedCells(worksheet);
+  sheet.bShowZeros = XmlBool(XmlChild(worksheet, "sheetViews", "sheetView"), "showZeros", true);
+  sheet.backgroundPictureId = XmlAttribute(XmlChild(worksheet, "picture"), "r:id");
+  if (!sheet.vmlDrawing.document.Top()) sheet.embeddedObjs = ReadEmbeddedObjects(worksheet);
+  return content;
+}
+
+}  // namespace XlsxMultiplatform

@@ -1,0 +1,49 @@
+#include "load/xml/strings_reader.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "style/styles_reader.h"
+
+namespace XlsxMultiplatform {
+
+std::uint32_t StringsReader::ParseRichTextItem(XmlNode item) {
+  m_text.clear();
+  m_runs.clear();
+  for (const XmlNode child : item.children()) {
+    const bool isRun = XmlIsNamed(child, "r");
+    if (!isRun && !XmlIsNamed(child, "t")) continue;
+
+    const std::size_t start = m_text.size();
+    AppendEscapedText(m_text, XmlContent(isRun ? XmlChild(child, "t") : child));
+    if (m_text.size() == start) continue;
+
+    TextRun& run = m_runs.emplace_back();
+    run.length = m_text.size() - start;
+    if (const XmlNode font = XmlChild(child, "rPr")) {
+      run.font = ParseRunFont(font, m_workbook.styles, m_workbook.theme, m_workbook.Options.uYResolution);
+    }
+  }
+  if (std::ranges::none_of(m_runs, [](const TextRun& run) { return run.font.has_value(); })) m_runs.clear();
+  return m_table.Add(m_text, m_runs);
+}
+
+std::uint32_t StringsReader::AddPlainText(std::string_view utf8) {
+  m_text.clear();
+  AppendEscapedText(m_text, utf8);
+  return m_table.Add(m_text);
+}
+
+SharedStringTable ParseSharedStrings(const LoadContext& context, std::string_view partName) {
+  SharedStringTable table;
+  StringsReader reader(context.workbook, table);
+  const auto readItems = [&](XmlNode list) {
+    for (const XmlNode item : XmlChildren(list, "si")) reader.ParseRichTextItem(item);
+  };
+  const XmlDocument rest = context.package.StreamPackageXmlPart(partName, "si", readItems);
+  if (!rest.IsWellFormed()) throw Failure(Status::InvalidFile);
+  readItems(rest.Top().first_child());
+  return table;
+}
+
+}  // namespace XlsxMultiplatform
