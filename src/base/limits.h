@@ -28,6 +28,13 @@ inline constexpr std::uint64_t kXmlNodesPerFileByte = 2;
 
 // ---- format/ ----
 
+/// The file formats' own length of a number-format code; the rest of a longer one is not read. It bounds the
+/// work and the text of every cell that uses the code.
+inline constexpr std::size_t kMaxFormatCode = 255;
+
+/// A General text is fitted to at most this many characters, however wide the cell and small the font.
+inline constexpr int kMaxGeneralLength = 255;
+
 // ---- biff/ ----
 
 // ---- style/ ----
