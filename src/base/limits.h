@@ -45,6 +45,9 @@ inline constexpr std::size_t kMaxFaceName = 31;
 /// The largest font that an editor offers; rows grow to their text, and glyphs are drawn at full size.
 inline constexpr double kMaxFontPoints = 409.55;
 
+/// The elements of a table style, each a pass over its tables. There are 28 kinds, and a style has each once.
+inline constexpr std::size_t kMaxTableStyleElements = 28;
+
 // ---- formula/ ----
 
 // ---- layout/ ----

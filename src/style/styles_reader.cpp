@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/name_table.h"
+#include "base/text.h"
 #include "style/fill_reader.h"
 #include "style/font_reader.h"
+#include "style/table_style_reader.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -105,6 +107,19 @@ std::vector<MyLogFont> ParseFonts(XmlNode list, const Palette& palette, double d
   return fonts;
 }
 
+NumberFormat ParseNumberFormat(XmlNode element) {
+  return NumberFormat(UnescapeText(XmlAttribute(element, "formatCode")));
+}
+
+std::map<std::int32_t, NumberFormat> ParseNumberFormats(XmlNode list) {
+  std::map<std::int32_t, NumberFormat> formats;
+  for (const XmlNode format : XmlChildren(list, "numFmt")) {
+    if (!XmlHas(format, "numFmtId") || !XmlHas(format, "formatCode")) continue;
+    formats[XmlInt(format, "numFmtId")] = ParseNumberFormat(format);
+  }
+  return formats;
+}
+
 }  // namespace
 
 XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi) {
@@ -123,7 +138,19 @@ XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi) {
                            [&](XmlNode fill) { return ConvertFillToBrush(fill, palette, FillOwner::Cell); });
   styles.dxfs = ParseList(XmlChild(styleSheet, "dxfs"), "dxf",
                           [&](XmlNode dxf) { return ParseDxf(dxf, palette, dpi); });
+  styles.numberFormats = ParseNumberFormats(XmlChild(styleSheet, "numFmts"));
+  AddBuiltinNumberFormats(styles);
+  styles.tableStyles = ParseTableStyles(XmlChild(styleSheet, "tableStyles"), styles.dxfs, theme);
   return styles;
+}
+
+void AddBuiltinNumberFormats(XlsxStyles& styles) {
+  for (const CellXf& format : styles.cellXfs) {
+    if (format.numFmtId < 0 || styles.numberFormats.contains(format.numFmtId)) continue;
+    if (const std::optional<std::u16string> code = BuiltinFormatCode(format.numFmtId)) {
+      styles.numberFormats.emplace(format.numFmtId, NumberFormat(*code));
+    }
+  }
 }
 
 MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme, double dpi) {
@@ -136,6 +163,9 @@ Dxf ParseDxf(XmlNode element, const Palette& palette, double dpi) {
   if (const XmlNode fill = XmlChild(element, "fill"))
     dxf.fill = ConvertFillToBrush(fill, palette, FillOwner::Dxf);
   if (const XmlNode font = XmlChild(element, "font")) dxf.font = ParseDxfFont(font, palette, dpi);
+  if (const XmlNode format = XmlChild(element, "numFmt"); XmlHas(format, "formatCode")) {
+    dxf.numberFormat = ParseNumberFormat(format);
+  }
   return dxf;
 }
 

@@ -13,6 +13,9 @@ XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi);
 /// The `rPr` element of a run of rich text.
 MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme, double dpi);
 
+/// Gives each id that a cell format uses, and that the workbook has no code for, its built-in code.
+void AddBuiltinNumberFormats(XlsxStyles& styles);
+
 /// A `dxf` element.
 Dxf ParseDxf(XmlNode element, const Palette& palette, double dpi);
 
