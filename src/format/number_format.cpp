@@ -58,10 +58,35 @@ bool StartsWithSign(const Section& section) {
                      [](const Token& token) { return token.symbol == u'-' || token.symbol == u'('; });
 }
 
+/// The literals that can be seen.
+std::u16string MarksOf(const Section& section) {
+  std::u16string marks;
+  for (const Token& token : section.tokens) {
+    const bool isLiteral = token.kind == TokenKind::Literal || token.kind == TokenKind::Letters;
+    if (isLiteral && token.symbol != u' ') marks += token.symbol;
+  }
+  return marks;
+}
+
+/// The section for negative values marks them, unless it does so by a colour alone, as in "0;[Red]0". One for
+/// only some of them, such as "[<-99]", needs a "-" or "(" of its own.
+bool MarksSign(const std::vector<Section>& sections, std::size_t index, const Condition& condition) {
+  if (sections.size() == 1) return false;
+  const Section& section = sections[index];
+  const bool positivesAreTaken =
+      std::any_of(sections.begin(), sections.begin() + index, [](const Section& earlier) {
+        return earlier.condition == kPositive || earlier.condition == kNotNegative;
+      });
+  if (condition == kNegative || (condition == kAnyValue && positivesAreTaken)) {
+    return !section.colored || MarksOf(section) != MarksOf(sections[index == 0 ? 1 : 0]);
+  }
+  return !condition.above && condition.limit <= 0 && StartsWithSign(section);
+}
+
 Choice ReadChoice(const std::vector<Section>& sections, std::size_t index) {
   const Section& section = sections[index];
   const Condition condition = section.condition.value_or(ImpliedCondition(sections, index));
-  const bool marksSign = sections.size() > 1 && (condition == kNegative || StartsWithSign(section));
+  const bool marksSign = MarksSign(sections, index, condition);
   if (IsDateSection(section)) return {condition, marksSign, ReadDatePicture(section)};
   NumberPicture picture = ReadNumberPicture(section.tokens);
   picture.blankZero = index == 2 || condition == kZero;

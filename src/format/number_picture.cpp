@@ -28,7 +28,8 @@ void ReadFraction(NumberPicture& picture) {
   picture.denominatorPlaces = static_cast<int>(denominator.size());
   picture.denominator = ReadInteger(ToUtf8(denominator)).value_or(0);
   *first = *slash;
-  tokens.erase(std::remove_if(tokens.erase(first + 1, end), tokens.end(), IsPlaceholder), tokens.end());
+  tokens.erase(first + 1, end);
+  std::erase_if(tokens, IsPlaceholder);
 }
 
 void ReadExponent(NumberPicture& picture) {

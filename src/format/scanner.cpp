@@ -69,7 +69,7 @@ bool IsElapsedTime(std::u16string_view text) {
   return text.find_first_of(u"hmsHMS") == 0;
 }
 
-/// Colours, locales and numeral systems leave nothing behind.
+/// Of "[$€-407]" the symbol is shown and the locale dropped. Any unknown word counts as a colour.
 void AddBracket(Section& section, std::u16string_view inner) {
   if (inner.starts_with(u'$')) {
     AddLiterals(section, TakeEnclosed(inner, u'-'));
@@ -77,6 +77,8 @@ void AddBracket(Section& section, std::u16string_view inner) {
     section.tokens.push_back({TokenKind::Elapsed, inner.front(), static_cast<std::uint16_t>(inner.size())});
   } else if (const std::optional<Condition> condition = ReadCondition(inner)) {
     section.condition = condition;
+  } else {
+    section.colored = true;
   }
 }
 

@@ -44,6 +44,7 @@ struct Condition {
 struct Section {
   std::vector<Token> tokens;
   std::optional<Condition> condition;
+  bool colored = false;  ///< It asks for a colour, which is not applied.
 
   bool Has(TokenKind kind) const;
 };
