@@ -52,6 +52,18 @@ inline constexpr std::size_t kMaxTableStyleElements = 28;
 
 // ---- layout/ ----
 
+/// Any number of cells may share one string of any length. A wrapped cell shows as many characters as an
+/// editor lets a cell hold, and another as many as fill thirty pages side by side.
+inline constexpr std::size_t kMaxWrappedText = 32'767;
+inline constexpr std::size_t kMaxUnwrappedText = 4096;
+
+/// The lines laid out below the bottom of a cell, to align its text or to let its row grow. The highest row
+/// of an editor holds 27 of the usual size.
+inline constexpr std::size_t kMaxHiddenLines = 200;
+
+/// A longer word fits no column, so it is cut without being measured whole.
+inline constexpr std::size_t kMaxWholeWord = 1024;
+
 // ---- load/ ----
 
 /// A sheet that is one page may not cover this many square pixels.
@@ -78,6 +90,16 @@ inline constexpr std::size_t kMaxPageStrips = 4'000'000;
 // ---- vml/ ----
 
 // ---- render/ ----
+
+/// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
+inline constexpr std::size_t kMaxGapCells = 1'000'000;
+
+/// Merged ranges cover a page at most this many times. Those of a sound file do not overlap.
+inline constexpr double kMaxMergeOverlap = 4;
+
+/// A merged range whose first cell is empty is searched for a value this many rows and columns further, on
+/// each of its pages.
+inline constexpr std::uint32_t kMergeSearchReach = 255;
 
 // ---- filter/ ----
 

@@ -15,7 +15,6 @@ constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 constexpr bool IsSurrogate(char32_t c) { return (c & ~0x7FFU) == kFirstHighSurrogate; }
-constexpr bool IsHighSurrogate(char32_t c) { return (c & ~0x3FFU) == kFirstHighSurrogate; }
 constexpr bool IsLowSurrogate(char32_t c) { return (c & ~0x3FFU) == kFirstLowSurrogate; }
 
 /// Takes the first character off a text that is not empty.

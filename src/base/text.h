@@ -9,6 +9,8 @@ namespace XlsxMultiplatform {
 constexpr bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 constexpr bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool IsWhiteSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+/// The first of the two UTF-16 units of one character.
+constexpr bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 template <typename Char>
 constexpr Char ToAsciiLower(Char c) {

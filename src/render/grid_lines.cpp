@@ -21,7 +21,9 @@ double EdgeAfter(const GridAxis& axis, double offset) {
 
 /// The edges on the page, up to the first that lies at `extent` or beyond.
 std::vector<double> GetRuledEdges(const GridAxis& axis, double from, double to, double extent, double scale) {
-  return GetGridEdges(axis, from, std::min(to, EdgeAfter(axis, std::nextafter(extent, 0.0))), scale);
+  constexpr double kHalfLine = 0.5;
+  return GetGridEdges(axis, from - kHalfLine, std::min(to, EdgeAfter(axis, std::nextafter(extent, 0.0))),
+                      scale);
 }
 
 }  // namespace
@@ -29,7 +31,7 @@ std::vector<double> GetRuledEdges(const GridAxis& axis, double from, double to, 
 std::vector<double> GetGridEdges(const GridAxis& axis, double from, double to, double scale) {
   const double step = 0.5 / scale;
   std::vector<double> edges;
-  for (double edge = EdgeAfter(axis, from - step); edge <= to;
+  for (double edge = EdgeAfter(axis, from); edge <= to;
        edge = std::max(EdgeAfter(axis, edge + step), edge + step)) {
     edges.push_back(edge);
   }

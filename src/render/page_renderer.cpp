@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "render/cell_layer.h"
 #include "render/grid_lines.h"
 #include "render/page_context.h"
 
@@ -36,6 +37,7 @@ void DrawLayers(const PageContext& page) {
   page.poll.CheckTimeout();
   if (page.workbook.Options.bShowGridLines) DrawSheetGridLines(page);
   page.poll.CheckTimeout();
+  DrawSheetCells(page);
 }
 
 void DrawPage(const PageContext& page) {
