@@ -7,6 +7,7 @@
 #include "load/xml/anchor_reader.h"
 #include "load/xml/sheet_reader.h"
 #include "load/xml/strings_reader.h"
+#include "load/xml/table_reader.h"
 #include "load/xml/workbook_reader.h"
 #include "style/styles_reader.h"
 
@@ -54,12 +55,24 @@ const Relationship& PartOf(const Xlsx& workbook, const SheetEntry& entry) {
   return Required(workbook.workbookPart.relationships.FindRelationshipById(entry.relationshipId));
 }
 
+std::vector<PivotTable> ReadPivotTables(XlsxPackage& package, const Relationships& relationships) {
+  std::vector<PivotTable> tables;
+  for (const Relationship& part : relationships.All()) {
+    if (part.Type != "pivotTable") continue;
+    const XmlDocument document = package.LoadPackageXmlPart(part.path);
+    auto table = ParsePivotTableDefinition(XmlChild(document.Top(), "pivotTableDefinition"));
+    if (table) tables.push_back(std::move(*table));
+  }
+  return tables;
+}
+
 /// A sheet with what it keeps in other parts than its own.
 MyWorksheet BindWorksheet(const LoadContext& context, const SheetEntry& entry, std::size_t position) {
   MyWorksheet sheet{.sheetName = entry.name, .position = position};
   sheet.relationships = ReadRelationships(context.package, PartOf(context.workbook, entry).path);
   sheet.drawing = LoadPartOfType(context.package, sheet.relationships, "drawing");
   sheet.vmlDrawing = LoadPartOfType(context.package, sheet.relationships, "vmlDrawing");
+  sheet.pivotTables = ReadPivotTables(context.package, sheet.relationships);
   sheet.anchors = ReadDrawingAnchors(XmlChild(sheet.drawing.document.Top(), "xdr:wsDr"));
   return sheet;
 }

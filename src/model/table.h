@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,20 +35,23 @@ struct Table : TableBase {
   std::vector<TableColumn> columns;
 };
 
-/// One top-level item of a pivot table's rows. Rows count from the table's first, which is 0.
+/// What a row of a pivot table's body shows.
+enum class PivotRowKind { OuterItem, InnerItem, Subtotal, Other };
+
+/// One top-level item of a pivot table's rows. Rows count from the first of the body, which is 0.
 struct PivotRowGroup {
-  std::int32_t firstRow = 0;
-  std::int32_t rowCount = 0;
-  std::int32_t firstSubtotalRow = 0;
-  std::int32_t subtotalRowCount = 0;
+  std::uint32_t firstRow = 0;
+  std::uint32_t rowCount = 0;
+  std::optional<std::uint32_t> firstSubtotalRow;
 
   bool operator==(const PivotRowGroup&) const = default;
 };
 
+/// Each outer item opens a group, which the inner items and subtotals after it join.
+std::vector<PivotRowGroup> GroupPivotRows(std::span<const PivotRowKind> rows);
+
 struct PivotTable : TableBase {
-  std::int32_t firstHeaderRow = 0;  ///< these three count from the table's corner
-  std::int32_t firstDataRow = 0;
-  std::int32_t firstDataCol = 0;
+  std::int32_t firstDataRow = 0;  ///< the rows above the body
   bool showRowHeaders = false;
   bool showColHeaders = false;
   std::int32_t rowFieldCount = 0;

@@ -2,6 +2,7 @@
 
 #include "load/xml/anchor_reader.h"
 #include "load/xml/sheet_data_reader.h"
+#include "load/xml/table_reader.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -63,6 +64,7 @@ SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName,
   content.pageSetup = ReadPageSetup(worksheet);
 
   sheet.mergedCells = GetMergedCells(worksheet);
+  sheet.tables = ReadTablesXml(context.package, sheet.relationships, worksheet);
   sheet.bShowZeros = XmlBool(XmlChild(worksheet, "sheetViews", "sheetView"), "showZeros", true);
   sheet.backgroundPictureId = XmlAttribute(XmlChild(worksheet, "picture"), "r:id");
   if (!sheet.vmlDrawing.document.Top()) sheet.embeddedObjs = ReadEmbeddedObjects(worksheet);
