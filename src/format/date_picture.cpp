@@ -97,18 +97,17 @@ bool IsLongDate(const std::vector<DateField>& fields) {
 }  // namespace
 
 bool IsDateSection(const Section& section) {
-  const std::vector<Token>& tokens = section.tokens;
-  const auto date = std::ranges::find_if(tokens, [](const Token& token) {
-    return !IsOneOf(UnitOf(token), {DateUnit::Literal, DateUnit::Era});
-  });
-  if (date == tokens.end() || section.Has(TokenKind::General)) return false;
-  const auto isNumberPlace = [&](const Token& token) {
-    if (token.kind != TokenKind::Digit) return false;
-    // Zeros after the date letters are decimals of a second or a fixed time, unless a decimal point follows.
-    return &token < &*date || !IsZero(token) ||
-           (&token != &tokens.back() && (&token + 1)->kind == TokenKind::Point);
-  };
-  return std::ranges::none_of(tokens, isNumberPlace);
+  bool hasDate = false;
+  bool afterZero = false;
+  for (const Token& token : section.tokens) {
+    // Among date letters, zeros that no point follows are the decimals of a second or a fixed time.
+    const bool isPlace = token.kind == TokenKind::Digit && !(hasDate && IsZero(token));
+    const bool isDecimalPoint = token.kind == TokenKind::Point && afterZero;
+    if (isPlace || isDecimalPoint || token.kind == TokenKind::General) return false;
+    hasDate = hasDate || !IsOneOf(UnitOf(token), {DateUnit::Literal, DateUnit::Era});
+    afterZero = IsZero(token);
+  }
+  return hasDate;
 }
 
 DatePicture ReadDatePicture(const Section& section) {

@@ -83,7 +83,8 @@ std::optional<std::u16string> WriteDateTime(const DatePicture& picture, double s
   if (!dateTime || !elapsed) return std::nullopt;
 
   Moment moment{*dateTime, CalculateWeekday(shown, system), *elapsed};
-  if (picture.isSpan && *elapsed < kDay) moment.dateTime.day = 0;
+  // The days of the 1900 system count a span as well, but for day 0, which is the last of a month.
+  if (picture.isSpan && system == DateSystem::From1900 && *elapsed < kDay) moment.dateTime.day = 0;
   std::u16string text = picture.isSpan && serial < 0 && *elapsed > 0 ? u"-" : u"";
   for (const DateField& field : picture.fields) AddDateTimePart(text, field, moment, picture.twelveHour);
   return text;

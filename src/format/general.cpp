@@ -20,6 +20,11 @@ constexpr int kMaxMantissaDecimals = 4;
 /// The room, in digits, from which a number that is too large or too small for it takes an exponent.
 constexpr int kRoomForLarge = 7;
 constexpr int kRoomForSmall = 5;
+/// The room that such a number keeps for all but the decimals of its mantissa.
+constexpr int kFrameOfLarge = 8;
+constexpr int kFrameOfSmall = 6;
+/// For a number from 10 on in a cell of ordinary width.
+constexpr int kMaxNarrowDecimals = 6;
 
 /// Where no width is given, numbers within these powers of ten are written out.
 constexpr int kMinPlainExponent = -9;
@@ -47,9 +52,9 @@ std::u16string LargeText(const Decimal& number, int decimals) {
   return ScientificText(number.Rounded(decimals - number.Exponent()), decimals);
 }
 
-/// "1.E-12" takes six places before the first decimal.
 std::u16string SmallText(const Decimal& number, int room) {
-  return ScientificText(number.Rounded(std::clamp(room - 6, 0, kMaxMantissaDecimals) - number.Exponent()));
+  return ScientificText(
+      number.Rounded(std::clamp(room - kFrameOfSmall, 0, kMaxMantissaDecimals) - number.Exponent()));
 }
 
 std::u16string UnfittedText(const Decimal& number) {
@@ -67,7 +72,8 @@ int NearestCountIn(double length, double characterWidth) {
   return CountIn(length + characterWidth / 2, characterWidth);
 }
 
-/// The decimals for a number whose integer digits fit into the room; may be negative.
+/// The decimals for a number whose integer digits fit into the room; may be negative. Two or three places
+/// are left over for the point, the sign and the padding.
 int FittingDecimals(int integerDigits, int room, double cellWidth, const GeneralMetrics& metrics) {
   if (room > kMaxFittedDigits) return std::min(room, kMaxFittedDigits - 1) - integerDigits;
   if (integerDigits == 1) {
@@ -75,7 +81,7 @@ int FittingDecimals(int integerDigits, int room, double cellWidth, const General
     return digits == 5 ? 2 : digits - 2;
   }
   if (integerDigits == room) return 0;
-  return std::min(CountIn(cellWidth, std::trunc(metrics.zero)) - 3 - integerDigits, 6);
+  return std::min(CountIn(cellWidth, std::trunc(metrics.zero)) - 3 - integerDigits, kMaxNarrowDecimals);
 }
 
 }  // namespace
@@ -88,7 +94,7 @@ std::u16string FitGeneralText(double value, double cellWidth, const GeneralMetri
 
   if (integerDigits > room) {
     if (room >= kRoomForLarge)
-      return WithSign(value, LargeText(number, std::clamp(room - 8, 0, kMaxMantissaDecimals)));
+      return WithSign(value, LargeText(number, std::clamp(room - kFrameOfLarge, 0, kMaxMantissaDecimals)));
     std::u16string hashes(std::max(NearestCountIn(cellWidth - kCellPadding, metrics.hash) - 1, 0), u'#');
     return hashes;
   }
