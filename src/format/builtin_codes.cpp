@@ -54,8 +54,7 @@ constexpr FixedCode kFixedCodes[] = {
 
 /// The ids from 27 to 36 and from 50 on are the dates and times of East Asian locales. A file does not say
 /// which locale wrote it, so an id that is a date in one and a time in another shows both.
-constexpr std::uint32_t kShortDateIds[] = {14, 27, 28, 29, 30, 31, 36,
-                                           50, 51, 52, 53, 54, 57, kLastBuiltinFormatId};
+constexpr std::uint32_t kShortDateIds[] = {14, 27, 28, 29, 30, 31, 36, 50, 51, 52, 53, 54, 57, 58};
 constexpr std::uint32_t kDateAndTimeIds[] = {22, 34, 35, 55, 56};
 
 std::u16string ShortDateCode() {

@@ -37,9 +37,6 @@ class NumberFormat {
   std::shared_ptr<const Analysis> m_analysis;  ///< Null for "General".
 };
 
-/// No id above this one has a built-in code.
-inline constexpr std::uint32_t kLastBuiltinFormatId = 58;
-
 /// The code that an id has unless the workbook gives it another; nothing for an id without one.
 std::optional<std::u16string> BuiltinFormatCode(std::uint32_t id);
 
