@@ -85,6 +85,9 @@ inline constexpr std::size_t kMaxPageStrips = 4'000'000;
 
 // ---- shapes/ ----
 
+/// Groups within groups are drawn by recursion; people nest a handful.
+inline constexpr std::size_t kMaxGroupDepth = 64;
+
 // ---- chart/ ----
 
 // ---- vml/ ----
@@ -100,6 +103,14 @@ inline constexpr double kMaxMergeOverlap = 4;
 /// A merged range whose first cell is empty is searched for a value this many rows and columns further, on
 /// each of its pages.
 inline constexpr std::uint32_t kMergeSearchReach = 255;
+
+/// The decoded pictures that one page keeps for showing them again: three photographs of ten megapixels.
+inline constexpr std::uint64_t kMaxKeptImageBytes = 128 << 20;
+
+/// A background picture of two pixels would be drawn 400,000 times on a page. Above this many tiles it is
+/// first repeated into one of about that many pixels each way.
+inline constexpr std::int64_t kMaxSmallTiles = 1000;
+inline constexpr std::int32_t kMinTileSize = 512;
 
 // ---- filter/ ----
 

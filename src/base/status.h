@@ -43,6 +43,18 @@ class Aborted : public Failure {
   using Failure::Failure;
 };
 
+/// Does `work`, and goes on as if it were done when it fails for any reason but the host's wish.
+template <typename Work>
+void PassOverFailure(const Work& work) {
+  try {
+    work();
+  } catch (const Aborted&) {
+    throw;
+  } catch (const Failure&) {
+    return;
+  }
+}
+
 /// Throws unless `result`, from the toolkit or a host callback, is success.
 inline void Check(std::int32_t result) {
   if (static_cast<Status>(result) != Status::Success) throw Failure(static_cast<Status>(result));

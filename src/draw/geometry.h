@@ -13,6 +13,9 @@ inline constexpr double kEmuPerInch = 914'400;
 
 constexpr double PointsToPixels(double points, double dpi) { return points * dpi / kPointsPerInch; }
 constexpr double EmuToPixels(double emu, double dpi) { return emu * dpi / kEmuPerInch; }
+constexpr Z_POINTD EmuToPixels(Z_POINTD emu, Z_POINTD dpi) {
+  return {EmuToPixels(emu.x, dpi.x), EmuToPixels(emu.y, dpi.y)};
+}
 
 constexpr double Right(const Z_RECTD& rect) { return rect.x + rect.width; }
 constexpr double Bottom(const Z_RECTD& rect) { return rect.y + rect.height; }
@@ -29,6 +32,11 @@ constexpr Z_RECTD Moved(const Z_RECTD& rect, double dx, double dy) {
 /// Grown by `dx` to the left and the right and by `dy` up and down; negative amounts shrink it.
 constexpr Z_RECTD Inflated(const Z_RECTD& rect, double dx, double dy) {
   return {rect.x - dx, rect.y - dy, rect.width + 2 * dx, rect.height + 2 * dy};
+}
+
+/// The corner and the size, each to the nearest whole pixel.
+inline Z_RECTD Rounded(const Z_RECTD& rect) {
+  return {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)};
 }
 
 /// Whether the rectangle is finite and both wider and higher than 0.

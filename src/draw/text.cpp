@@ -1,8 +1,10 @@
 #include "draw/text.h"
 
+#include <numeric>
 #include <string>
 
 #include "base/status.h"
+#include "base/text.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -80,6 +82,20 @@ Z_POINTD DrawFont::Measure(std::u16string_view text) const {
   Z_POINTD extent{};
   if (!m_font || m_engine->MeasureString(text, *m_font, &extent) == Z_SUCCESS) return extent;
   return {m_height * kAverageAdvance * static_cast<double>(text.size()), m_height};
+}
+
+std::size_t DrawFont::CountFitting(std::u16string_view text, double width) const {
+  constexpr std::size_t kFirstTry = 64;
+  std::size_t fitting = 0;
+  std::size_t tooMany = text.size() + 1;
+  // The count doubles until it is too many; from then on the gap is halved.
+  while (fitting + 1 < tooMany) {
+    const std::size_t count = tooMany > text.size() ? std::min(std::max(2 * fitting, kFirstTry), text.size())
+                                                    : std::midpoint(fitting, tooMany);
+    (Measure(text.substr(0, count)).x <= width ? fitting : tooMany) = count;
+  }
+  const bool splitsPair = fitting > 0 && fitting < text.size() && IsHighSurrogate(text[fitting - 1]);
+  return splitsPair ? fitting - 1 : fitting;
 }
 
 void DrawFont::Draw(std::u16string_view text, Z_POINTD origin, Color color, TextAlignment alignment) const {

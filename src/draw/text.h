@@ -21,6 +21,9 @@ class DrawFont {
 
   /// Width and height; an estimate when the engine cannot measure.
   Z_POINTD Measure(std::u16string_view text) const;
+  /// The length of the longest start of `text` that is no wider than `width` and ends with a whole character.
+  /// It costs what fits, however long the text is.
+  std::size_t CountFitting(std::u16string_view text, double width) const;
   void Draw(std::u16string_view text, Z_POINTD origin, Color color, TextAlignment alignment = {}) const;
   /// Wraps the text at the rectangle's width.
   void Draw(std::u16string_view text, const Z_RECTD& rect, Color color, TextAlignment alignment = {}) const;

@@ -2,6 +2,7 @@
 
 #include "load/cell_pass.h"
 #include "load/grid_builder.h"
+#include "load/object_boxes.h"
 #include "load/page_cutter.h"
 #include "load/used_range.h"
 #include "load/xml/anchor_reader.h"
@@ -142,6 +143,7 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
         ReadWorksheet(context, PartOf(workbook, book.sheets[sheet.position]), printAreas, sheet);
     FillCellProperties(context, content, sheet);
     SetSheetBounds(options, sheet);
+    PlaceObjects(options, sheet);
     pages.Add(sheet);
     poll.CheckTimeout();
   }

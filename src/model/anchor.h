@@ -24,6 +24,7 @@ struct DrawingAnchor {
   std::optional<CellMarker> to;     ///< none for a one-cell anchor
   Z_POINTD extent{};                ///< EMU; of a one-cell anchor
   bool isAlternateContent = false;  ///< the anchor stands for an object of the legacy drawing
+  Z_RECTD box{};                    ///< in grid pixels
 };
 
 /// The picture of an OLE object or a control.
@@ -31,6 +32,7 @@ struct EmbeddedObject {
   std::string rId;  ///< among the sheet's relationships
   CellMarker from;
   CellMarker to;
+  Z_RECTD box{};  ///< in grid pixels
 };
 
 }  // namespace XlsxMultiplatform

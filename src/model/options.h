@@ -1,5 +1,7 @@
 #pragma once
 
+#include <zembra/kernel.h>
+
 #include <cstdint>
 
 #include "draw/paint.h"
@@ -35,6 +37,10 @@ struct XlsxOptions {
   Color gridColor = 0xFFC0C0C0;
 
   bool IsPaged() const { return uFlags == PageLayout::Paged; }
+  /// The pixels, across and down, in an inch of a sheet that is printed at that scale.
+  Z_POINTD Resolution(double printScale) const {
+    return {uXResolution * printScale, uYResolution * printScale};
+  }
 };
 
 }  // namespace XlsxMultiplatform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/anchor.h"
+#include "model/box_index.h"
 #include "model/cell.h"
 #include "model/grid.h"
 #include "model/pages.h"
@@ -59,6 +60,8 @@ struct MyWorksheet {
   XmlPart vmlDrawing;
   std::vector<DrawingAnchor> anchors;  ///< in the order in which they are drawn
   std::vector<EmbeddedObject> embeddedObjs;
+  BoxIndex anchorIndex;  ///< of how far each anchor's objects can reach
+  BoxIndex embeddedObjIndex;
 
   XlsxSheetBounds sheetBounds;
   XlsxGrid grid;  ///< at the print scale

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "render/cell_layer.h"
+#include "render/drawing_walk.h"
 #include "render/grid_lines.h"
 #include "render/page_context.h"
+#include "render/sheet_pictures.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -33,11 +35,15 @@ void FillSheetBackground(const PageContext& page) {
 
 /// From the back to the front.
 void DrawLayers(const PageContext& page) {
+  PartImages images(page.package, page.decodeImage);
   FillSheetBackground(page);
   page.poll.CheckTimeout();
+  DrawSheetBackground(page, images);
   if (page.workbook.Options.bShowGridLines) DrawSheetGridLines(page);
   page.poll.CheckTimeout();
   DrawSheetCells(page);
+  DrawEmbeddedObjects(page, images);
+  DrawSheetODraw(page, images);
 }
 
 void DrawPage(const PageContext& page) {

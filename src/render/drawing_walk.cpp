@@ -1,0 +1,114 @@
+#include "render/drawing_walk.h"
+
+#include "base/limits.h"
+#include "shapes/picture.h"
+#include "shapes/shape.h"
+
+namespace XlsxMultiplatform {
+namespace {
+
+using shapes::Frame;
+
+/// Of several in one anchor, the first of this list is drawn.
+constexpr std::string_view kObjectNames[] = {"xdr:sp",  "xdr:cxnSp",           "xdr:grpSp",
+                                             "xdr:pic", "mc:AlternateContent", "xdr:graphicFrame"};
+
+/// Alternate content holds a graphic frame, or a shape with an equation, whose fallback spells it in plain
+/// text.
+XmlNode Unwrapped(XmlNode object) {
+  if (!XmlIsNamed(object, "mc:AlternateContent")) return object;
+  const XmlNode choice = XmlChild(object, "mc:Choice");
+  return XmlChild(choice, "xdr:sp") ? XmlChild(object, "mc:Fallback", "xdr:sp")
+                                    : XmlChild(choice, "xdr:graphicFrame");
+}
+
+XmlNode FindObject(XmlNode anchor) {
+  for (const std::string_view name : kObjectNames) {
+    if (const XmlNode object = XmlChild(anchor, name)) return Unwrapped(object);
+  }
+  return {};
+}
+
+bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
+
+/// Pictures and charts take the size of a one-cell anchor; other objects have their own.
+bool HasOwnSize(XmlNode object) {
+  return !XmlIsNamed(object, "xdr:pic") &&
+         !(XmlIsNamed(object, "xdr:graphicFrame") && !XmlIsNamed(object.parent(), "mc:Choice"));
+}
+
+shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& images) {
+  _DOC_LOGFONT normalFont = page.workbook.styles.GetFont(0).lf;
+  normalFont.dHeight *= page.sheet.dPrintScale;
+  return {.engine = page.engine,
+          .utilEngine = page.utilEngine,
+          .theme = page.workbook.theme,
+          .dpi = page.workbook.Options.Resolution(page.sheet.dPrintScale),
+          .normalFont = normalFont,
+          .sheetColor = page.sheet.clBackColor,
+          .outerClip = page.marginsRect,
+          .loadPicture = images.LoaderFor(page.sheet.drawing.relationships)};
+}
+
+class DrawingWalk {
+ public:
+  DrawingWalk(const PageContext& page, PartImages& images)
+      : m_page(page), m_context(MakeDrawingContext(page, images)) {}
+
+  void DrawAnchor(const DrawingAnchor& anchor) {
+    if (anchor.isAlternateContent) return;
+    const XmlNode object = FindObject(anchor.element);
+    DrawObject(object, GetAnchoredFrame(anchor, object), 0);
+    m_page.poll.CheckTimeout();
+  }
+
+ private:
+  /// The anchor says where an object lies. The position that the object gives itself is on its author's grid.
+  Frame GetAnchoredFrame(const DrawingAnchor& anchor, XmlNode object) const {
+    const Frame own = shapes::ReadFrame(object);
+    Z_RECTD box = anchor.box;
+    if (!anchor.to && HasOwnSize(object) && own.HasExtent()) {
+      const Z_RECTD upright = own.UprightBox();
+      const Z_POINTD size = EmuToPixels({upright.width, upright.height}, m_context.dpi);
+      box = Rounded({box.x, box.y, size.x, size.y});
+    }
+    return own.FittedTo(m_page.ToSheet(box));
+  }
+
+  /// `depth` counts the groups around the object.
+  void DrawObject(XmlNode object, const Frame& frame, std::size_t depth) {
+    if (!frame.HasExtent() || IsHidden(object)) return;
+    if (XmlIsNamed(object, "xdr:sp") || XmlIsNamed(object, "xdr:cxnSp")) {
+      PassOverFailure([&] { shapes::DrawSPContainerODraw(m_context, object, frame); });
+    } else if (XmlIsNamed(object, "xdr:grpSp")) {
+      DrawSPGRContainerODraw(object, frame, depth + 1);
+    } else if (XmlIsNamed(object, "xdr:pic") && m_page.IsObjectInsidePage(frame.UprightBox())) {
+      PassOverFailure([&] { shapes::DrawXlsxImage(m_context, object, frame); });
+    }
+  }
+
+  void DrawSPGRContainerODraw(XmlNode group, const Frame& frame, std::size_t depth) {
+    if (depth > limits::kMaxGroupDepth) return;
+    const shapes::GroupTransform transform(group, frame);
+    for (const XmlNode child : group.children()) {
+      const XmlNode object = Unwrapped(child);
+      DrawObject(object, transform.Place(shapes::ReadFrame(object)), depth);
+      m_page.poll.CheckTimeoutAt(++m_childCount);
+    }
+  }
+
+  const PageContext& m_page;
+  shapes::DrawingContext m_context;
+  std::size_t m_childCount = 0;  ///< of all groups so far
+};
+
+}  // namespace
+
+void DrawSheetODraw(const PageContext& page, PartImages& images) {
+  DrawingWalk walk(page, images);
+  for (const std::size_t place : page.sheet.anchorIndex.FindTouching(page.ToGrid(page.pageRect))) {
+    walk.DrawAnchor(page.sheet.anchors[place]);
+  }
+}
+
+}  // namespace XlsxMultiplatform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "draw/bitmap.h"
+#include "package/relationships.h"
+
+namespace XlsxMultiplatform {
+
+/// The pictures of one page. Each part is decoded once, however often it is shown, for as long as the kept
+/// pixels stay within limits::kMaxKeptImageBytes.
+class PartImages {
+ public:
+  PartImages(XlsxPackage& package, const ImageDecoder& decode) : m_package(package), m_decode(decode) {}
+
+  /// Null when the part is missing or damaged, or the host cannot decode it. Valid until the next call.
+  const Bitmap* LoadPartImage(const std::string& partName);
+  /// For the pictures that one part refers to. It must not outlive this object or `relationships`.
+  PictureLoader LoaderFor(const Relationships& relationships);
+
+ private:
+  XlsxPackage& m_package;
+  const ImageDecoder& m_decode;
+  std::map<std::string, Bitmap> m_images;  ///< without pixels where the part gave none
+  std::uint64_t m_keptBytes = 0;
+  std::string m_surplusName;  ///< the latest image for which there was no room; it goes when another comes
+};
+
+}  // namespace XlsxMultiplatform

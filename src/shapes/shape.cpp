@@ -1,0 +1,22 @@
+#include "shapes/shape.h"
+
+#include "shapes/outline.h"
+#include "shapes/text_box.h"
+#include "style/drawing_paint.h"
+
+namespace XlsxMultiplatform::shapes {
+
+void DrawSPContainerODraw(const DrawingContext& context, XmlNode element, const Frame& frame) {
+  const _MYSHAPE shape{frame, GetShapeLogPen(element, context.theme, context.dpi.x),
+                       ShapeFillToBrush(element, context.theme, context.sheetColor)};
+  const XmlNode properties = XmlChild(element, "xdr:spPr");
+  if (const XmlNode preset = XmlChild(properties, "a:prstGeom")) {
+    DrawMLShape(context.engine, shape, XmlAttribute(preset, "prst"),
+                ReadAdjustValues(XmlChild(preset, "a:avLst")));
+  } else {
+    DrawCustomGeometry(context.engine, shape, XmlChild(properties, "a:custGeom"), context.dpi);
+  }
+  DrawTextBox(context, shape, XmlChild(element, "xdr:txBody"), XmlChild(element, "xdr:style", "a:fontRef"));
+}
+
+}  // namespace XlsxMultiplatform::shapes

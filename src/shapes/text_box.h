@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shapes/context.h"
+#include "shapes/outline.h"
+
+namespace XlsxMultiplatform::shapes {
+
+/// Draws an `xdr:txBody` into its shape's box and clips it there. `fontReference` is the `a:fontRef` of the
+/// shape's style. The text follows a quarter turn of the shape, and stays level at any other angle.
+void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode body, XmlNode fontReference);
+
+}  // namespace XlsxMultiplatform::shapes

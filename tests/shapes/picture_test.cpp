@@ -1,0 +1,58 @@
+#include "shapes/picture.h"
+
+#include <gtest/gtest.h>
+
+#include "base/status.h"
+#include "package/package.h"
+
+namespace XlsxMultiplatform::shapes {
+namespace {
+
+constexpr Color kOrange = FromRgb(0xC06020);
+
+Bitmap Filled(Color color) {
+  Bitmap bitmap;
+  Check(Z_AllocBitmapPixels(bitmap.Handle(), 2, 2, 24));
+  Check(Z_FillBitmap(bitmap.Handle(), color));
+  return bitmap;
+}
+
+Color PixelAt(const Bitmap& bitmap, int x, int y) {
+  const std::uint8_t* pixel = Z_GetBitmapRow(bitmap.Handle(), y) + 3 * x;
+  return MakeColor(pixel[2], pixel[1], pixel[0]);
+}
+
+/// Draws an orange image whose top left pixel is black.
+Bitmap Draw(const std::string& effects, const Frame& frame) {
+  const Bitmap image = Filled(kOrange);
+  std::fill_n(Z_GetBitmapRow(image.Handle(), 0), 3, 0);
+  Bitmap page = Filled(FromRgb(0x0000FF));
+  const OwnedEngine engine = CreateBitmapEngine(page);
+  const XmlDocument picture("<xdr:blipFill><a:blip r:embed='a'>" + effects + "</a:blip></xdr:blipFill>");
+  DrawXlsxImage({*engine, *engine, {}, {96, 96}, {}, kWhite, {}, [&](std::string_view) { return &image; }},
+                picture.Top(), frame);
+  EXPECT_EQ(PixelAt(image, 1, 1), kOrange) << "the page's own copy of the image was changed";
+  return page;
+}
+
+TEST(Picture, IsMirroredButNotTurned) {
+  const Z_RECTD box{0.2, 0.2, 1.6, 2.4};
+  EXPECT_EQ(PixelAt(Draw("", {box, 180}), 0, 0), kBlack);
+  EXPECT_EQ(PixelAt(Draw("", {box, 0, true}), 1, 0), kBlack);
+  EXPECT_EQ(PixelAt(Draw("", {box, 0, true, true}), 1, 1), kBlack);
+}
+
+TEST(Picture, TakesItsColourEffects) {
+  const auto shown = [](const char* effects) { return PixelAt(Draw(effects, {{0, 0, 2, 2}}), 1, 1); };
+  EXPECT_EQ(shown("<a:lum/>"), kOrange);
+  EXPECT_EQ(shown("<a:lum bright='2000000000'/>"), kWhite);
+  EXPECT_EQ(shown("<a:biLevel/>"), kWhite);
+  EXPECT_EQ(Red(shown("<a:grayscl/>")), Blue(shown("<a:grayscl/>")));
+}
+
+TEST(Picture, InAHugeBoxCostsWhatIsOnThePage) {
+  EXPECT_EQ(PixelAt(Draw("", {{-1e8, -1e8, 1.1e8, 1.1e8}, 0, true, true}), 0, 0), kBlack);
+}
+
+}  // namespace
+}  // namespace XlsxMultiplatform::shapes
