@@ -170,7 +170,7 @@ typedef struct _FILTERDATASLOT {
 typedef struct _INFODISPATCH {
   const char16_t* pszFileName; /* opened through the toolkit's redirected I/O */
   uint32_t reserved1;
-  Z_HFILE hFile;                /* the same file, opened by the host for this request; its position moves */
+  Z_HFILE hFile;                /* the same file, open; read (and moved) only while nothing is cached */
   _FILEINFO* pFileInfo;         /* the answer */
   _FILTERDATASLOT* pFilterData; /* may be null: nothing is cached */
   uint32_t reserved2[4];
@@ -201,7 +201,7 @@ typedef struct _LOADDISPATCH {
   uint32_t reserved3[470];
   _LOADFILEOPTION* pLoadFileOption;
   uint32_t reserved4[7];
-  LoadFromMemoryCallback pfnLoadFromMemory; /* may be null: no image is decoded */
+  LoadFromMemoryCallback pfnLoadFromMemory; /* decodes pictures and the marks of check boxes */
   uint32_t reserved5[14];
   uint32_t uZozFlags; /* ZOZ_ bits; a cached document is drawn with those that fltInfo was given */
   _RASTERIZEDOCOPTIONS RasterizeDocOptions;

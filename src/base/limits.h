@@ -114,4 +114,8 @@ inline constexpr std::int32_t kMinTileSize = 512;
 
 // ---- filter/ ----
 
+/// A sheet that is one page is not drawn into a bitmap of this many pixels: it would take half a gigabyte,
+/// and its size is the file's choice, not the host's.
+inline constexpr std::int64_t kMaxUnpagedBitmapPixels = 160'000'000;
+
 }  // namespace XlsxMultiplatform::limits

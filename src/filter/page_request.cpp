@@ -1,0 +1,122 @@
+#include "filter/page_request.h"
+
+#include "base/limits.h"
+#include "draw/bitmap.h"
+#include "draw/engine.h"
+#include "filter/filter_data.h"
+#include "filter/options.h"
+#include "filter/request.h"
+#include "render/page_renderer.h"
+
+namespace XlsxMultiplatform {
+namespace {
+
+ImageDecoder MakeImageDecoder(LoadFromMemoryCallback decode) {
+  return [decode](std::span<const std::uint8_t> file, ColorOrder order) {
+    constexpr std::int32_t kOwnDepth = 0;
+    Bitmap image;
+    Check(Required(decode)(file.data(), image.Handle(), sizeof(_BITMAPHANDLE), kOwnDepth,
+                           static_cast<std::int32_t>(order), file.size(), nullptr, nullptr));
+    if (!image.HasPixels()) throw Failure(Status::NoBitmap);
+    return image;
+  };
+}
+
+/// The bitmap that the page is drawn into: of the host's size, or of its maximum when that is smaller both
+/// ways.
+Bitmap AllocateOutput(const _LOADDISPATCH& request, bool isPaged) {
+  const _BITMAPHANDLE& host = *request.pBitmap;
+  const auto reduces = [](std::int64_t maximum, std::int64_t size) { return maximum > 0 && maximum < size; };
+  const bool isReduced = reduces(request.uMaxWidth, host.Width) && reduces(request.uMaxHeight, host.Height);
+  const std::int32_t width = isReduced ? static_cast<std::int32_t>(request.uMaxWidth) : host.Width;
+  const std::int32_t height = isReduced ? static_cast<std::int32_t>(request.uMaxHeight) : host.Height;
+  if (!isPaged && std::int64_t{width} * height >= limits::kMaxUnpagedBitmapPixels) {
+    throw Failure(Status::NoMemory);
+  }
+  Bitmap output;
+  Check(Z_AllocBitmapPixels(output.Handle(), width, height, kPageBitsPerPixel));
+  output.Handle()->XResolution = host.XResolution;
+  output.Handle()->YResolution = host.YResolution;
+  return output;
+}
+
+/// Empty when the page went to an engine of the host's.
+std::optional<Bitmap> GetXlsxImage(const _LOADDISPATCH& request, const PageRequest& page) {
+  if (request.pDrawEngine) {
+    RenderExcelWorksheet(page, *request.pDrawEngine);
+    return std::nullopt;
+  }
+  Bitmap output = AllocateOutput(request, page.workbook.Options.IsPaged());
+  const Z_RECTD area = output.Area();
+  RenderExcelWorksheet(page, output,
+                       {area.width / request.pBitmap->Width, area.height / request.pBitmap->Height});
+  return output;
+}
+
+void DeliverRows(const _LOADDISPATCH& request, Bitmap& output) {
+  const std::int32_t height = output.Height();
+  for (std::int32_t row = 0; row < height; ++row) {
+    const std::uint32_t flags =
+        ZFX_ROW_WHOLE_PASS | (row == 0 ? ZFX_ROW_FIRST : 0) | (row == height - 1 ? ZFX_ROW_LAST : 0);
+    Check(request.pfnReadRow(request.pFileInfo, output.Handle(), Z_GetBitmapRow(output.Handle(), row), flags,
+                             row, 1, request.pReadRowUserData));
+  }
+}
+
+class LoadRequest {
+ public:
+  explicit LoadRequest(_LOADDISPATCH& request)
+      : m_request(request),
+        m_pageNumber(TakePageNumber(Required(request.pLoadFileOption), request.pFileInfo)),
+        m_page(NormalizeRasterizeOptions(request.RasterizeDocOptions, request.pfnUnitConvert)),
+        m_poll(MakeAbortPoll(request.pDispatchExtra)) {
+    const _BITMAPHANDLE& bitmap = Required(request.pBitmap);
+    const bool hasOutput = request.pDrawEngine || request.pfnReadRow;
+    if (!hasOutput || bitmap.Width <= 0 || bitmap.Height <= 0) throw Failure(Status::InvalidArgument);
+  }
+
+  void Serve() const {
+    m_poll.CheckTimeout();
+    MYDATA* const record = GetFilterData(m_request.pFilterData);
+    if (!record || !ServeFromCache(*record)) ServeFromFile();
+    m_poll.CheckTimeout();
+  }
+
+ private:
+  bool ServeFromCache(MYDATA& record) const {
+    const ReaderWriterLockHolder reading(record.lock, ReaderWriterLockHolder::Access::Read);
+    if (!record.parse || !CompareRasterizeOptions(record.parse->pageOptions, m_request.RasterizeDocOptions)) {
+      return false;
+    }
+    Draw(record.parse->workbook, record.source.Open(m_request.pszFileName));
+    return true;
+  }
+
+  void ServeFromFile() const {
+    const PackageSource source(OpenDocument(m_request.pszFileName, Status::FileNotFound),
+                               {m_request.pszFileName, m_request.pPasswordOptions, m_request.pFilterData});
+    const File file = source.Open(m_request.pszFileName);
+    Draw(LoadWorkbook(file, MakeRenderOptions(m_page, m_request.uZozFlags), m_poll), file);
+  }
+
+  void Draw(const Xlsx& workbook, const File& file) const {
+    std::optional<Bitmap> output = FailingAs(Status::InvalidFile, [&] {
+      XlsxPackage package(file, m_poll, workbook.entries);
+      const OwnedEngine utilEngine = CreateMeasuringEngine();
+      return GetXlsxImage(m_request, {workbook, m_pageNumber, package, *utilEngine,
+                                      MakeImageDecoder(m_request.pfnLoadFromMemory), m_poll});
+    });
+    if (output) DeliverRows(m_request, *output);
+  }
+
+  const _LOADDISPATCH& m_request;
+  std::int32_t m_pageNumber;
+  _RASTERIZEDOCOPTIONS m_page;  ///< normalised
+  AbortPoll m_poll;
+};
+
+}  // namespace
+
+void XlsxLoadNative(_LOADDISPATCH& request) { LoadRequest(request).Serve(); }
+
+}  // namespace XlsxMultiplatform
