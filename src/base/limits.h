@@ -50,6 +50,21 @@ inline constexpr std::size_t kMaxTableStyleElements = 28;
 
 // ---- formula/ ----
 
+/// Editors hold a formula to 8192 characters; files add prefixes to some of its names.
+inline constexpr std::size_t kMaxFormulaLength = 16'384;
+
+/// The file formats' own length of a cell's text. Each join could double a text.
+inline constexpr std::size_t kMaxFormulaResultLength = 32'767;
+
+/// Defined names that use each other, or themselves, are followed this deep.
+inline constexpr int kMaxNameDepth = 20;
+
+/// The formulas and rules of one load take at most this many steps, plus kFormulaStepsPerEvaluation each time
+/// one is evaluated: about half a second. Running sums down a column cost the square of its length, and names
+/// that use each other twice double at each level.
+inline constexpr std::size_t kFormulaStepAllowance = 50'000'000;
+inline constexpr std::size_t kFormulaStepsPerEvaluation = 200;
+
 // ---- layout/ ----
 
 /// Any number of cells may share one string of any length. A wrapped cell shows as many characters as an

@@ -14,8 +14,25 @@ constexpr char32_t kFirstLowSurrogate = 0xDC00;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr char32_t kLastCodePoint = 0x10FFFF;
 
-constexpr bool IsSurrogate(char32_t c) { return (c & ~0x7FFU) == kFirstHighSurrogate; }
 constexpr bool IsLowSurrogate(char32_t c) { return (c & ~0x3FFU) == kFirstLowSurrogate; }
+
+/// Capitals that lie at one distance from their small letters. At a distance of 1 the two alternate.
+struct CapitalRun {
+  char16_t first;
+  char16_t last;
+  int distance;
+};
+
+constexpr CapitalRun kCapitalRuns[] = {
+    {0x0041, 0x005A, 32}, {0x00C0, 0x00D6, 32}, {0x00D8, 0x00DE, 32}, {0x0100, 0x012E, 1},
+    {0x0132, 0x0136, 1},  {0x0139, 0x0147, 1},  {0x014A, 0x0176, 1},  {0x0178, 0x0178, -121},
+    {0x0179, 0x017D, 1},  {0x01A0, 0x01A4, 1},  {0x01AF, 0x01AF, 1},  {0x01CD, 0x01DB, 1},
+    {0x01DE, 0x01EE, 1},  {0x01F8, 0x021E, 1},  {0x0386, 0x0386, 38}, {0x0388, 0x038A, 37},
+    {0x038C, 0x038C, 64}, {0x038E, 0x038F, 63}, {0x0391, 0x03AB, 32}, {0x03C2, 0x03C2, 1},
+    {0x0400, 0x040F, 80}, {0x0410, 0x042F, 32}, {0x0460, 0x0480, 1},  {0x048A, 0x04BE, 1},
+    {0x04C1, 0x04CD, 1},  {0x04D0, 0x052E, 1},  {0x0531, 0x0556, 48}, {0x1E00, 0x1E94, 1},
+    {0x1EA0, 0x1EFE, 1},  {0xFF21, 0xFF3A, 32},
+};
 
 /// Takes the first character off a text that is not empty.
 char32_t TakeCodePoint(std::string_view& utf8) {
@@ -126,6 +143,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
   return std::ranges::equal(a, b, {}, ToAsciiLower<char16_t>, ToAsciiLower<char16_t>);
+}
+
+char16_t FoldCase(char16_t c) {
+  const auto* run = std::ranges::lower_bound(kCapitalRuns, c, {}, &CapitalRun::last);
+  if (run == std::end(kCapitalRuns) || c < run->first) return c;
+  const bool isSmall = run->distance == 1 && (c - run->first) % 2 == 1;
+  return isSmall ? c : static_cast<char16_t>(c + run->distance);
 }
 
 bool IsBlankText(std::u16string_view text) {

@@ -11,6 +11,7 @@ constexpr bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >
 constexpr bool IsWhiteSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 /// The first of the two UTF-16 units of one character.
 constexpr bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+constexpr bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 template <typename Char>
 constexpr Char ToAsciiLower(Char c) {
@@ -38,6 +39,9 @@ std::u16string ToLowerCopy(std::u16string_view text);
 std::u16string ToUpperCopy(std::u16string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
+
+/// The small form of a Latin, Greek, Cyrillic or Armenian capital; any other character as it is.
+char16_t FoldCase(char16_t c);
 
 /// Empty, or made of spaces only.
 bool IsBlankText(std::u16string_view text);

@@ -1,11 +1,13 @@
 #include "load/cell_pass.h"
 
+#include "formula/recalculation.h"
 #include "layout/sheet_text.h"
 #include "load/page_cutter.h"
 
 namespace XlsxMultiplatform {
 
-void FillCellProperties(const LoadContext& context, const SheetContent& content, MyWorksheet& sheet) {
+void FillCellProperties(const LoadContext& context, const SheetContent& content, FormulaEvaluator& evaluator,
+                        MyWorksheet& sheet) {
   // Rows grow first, so that a sheet that is fitted to its page still fits.
   sheet.grid.rows.Resize(GetGrownRows(context.workbook, sheet, context.utilEngine, context.poll));
   sheet.dPrintScale = GetPrintScale(context.workbook.Options, content.pageSetup, sheet.grid);
@@ -13,6 +15,7 @@ void FillCellProperties(const LoadContext& context, const SheetContent& content,
   sheet.grid.rows.Scale(sheet.dPrintScale);
   sheet.xCellTextMax = GetCellTextXBounds(context.workbook, sheet, context.utilEngine, context.poll);
   context.poll.CheckTimeout();
+  RecalculateSheetFormulas(sheet, content.formulas, evaluator);
 }
 
 }  // namespace XlsxMultiplatform

@@ -137,11 +137,12 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
   workbook.mySheets = BindShownSheets(context, book.sheets);
 
   const PrintAreas printAreas(book.definedNames);
+  FormulaEvaluator evaluator(workbook, book.definedNames, poll);
   PageCounter pages;
   for (MyWorksheet& sheet : workbook.mySheets) {
     const SheetContent content =
         ReadWorksheet(context, PartOf(workbook, book.sheets[sheet.position]), printAreas, sheet);
-    FillCellProperties(context, content, sheet);
+    FillCellProperties(context, content, evaluator, sheet);
     SetSheetBounds(options, sheet);
     PlaceObjects(options, sheet);
     pages.Add(sheet);

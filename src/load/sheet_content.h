@@ -40,8 +40,7 @@ struct SheetContent {
   std::vector<ColumnInfo> columns;
   std::vector<RowInfo> rows;
   std::vector<MyXlsxObject> cells;
-  /// The places in `cells`, rising, of those whose formula gave an empty text.
-  std::vector<std::size_t> emptyFormulaCells;
+  std::vector<MyXlsxObject> emptyFormulaCells;  ///< see MyWorksheet; each is in `cells` too, as a blank
 
   SheetFormulas formulas;
   PageSetup pageSetup;

@@ -92,7 +92,7 @@ MyCellBounds SelectCells(const LoadContext& context, std::optional<CellKey> prin
     context.poll.CheckTimeoutAt(i);
     MyXlsxObject& cell = content.cells[i];
     cell.merged = sheet.mergedCells.Find(cell.Key()) != nullptr;
-    const bool isEmptyFormula = cell.IsEmpty() && std::ranges::binary_search(content.emptyFormulaCells, i);
+    const bool isEmptyFormula = cell.IsEmpty() && sheet.emptyFormulaCells.FindCell(cell.Key());
     if (selector.Keeps(cell, isEmptyFormula)) content.cells[keptCount++] = cell;
   }
   content.cells.resize(keptCount);
@@ -144,6 +144,7 @@ std::optional<CellKey> PrintAreas::GetPrintAreaRef(const MyWorksheet& sheet) con
 
 void SetSheetRange(const LoadContext& context, std::optional<CellKey> printAreaEnd, SheetContent& content,
                    MyWorksheet& sheet) {
+  sheet.emptyFormulaCells = CellTable(std::move(content.emptyFormulaCells));
   MyCellBounds bounds = SelectCells(context, printAreaEnd, content, sheet);
   sheet.cellTable = CellTable(std::move(content.cells));
   if (!printAreaEnd) {

@@ -46,6 +46,9 @@ struct MyWorksheet {
   Relationships relationships;
 
   CellTable cellTable;
+  /// Formula cells that show nothing, as other formulas see them: an empty string, or a number that is NaN
+  /// when the file caches no result. In `cellTable` they are blank or missing.
+  CellTable emptyFormulaCells;
   SharedStringTable strings;  ///< the texts of its cells that are not shared strings
   MergedCells mergedCells;
   bool bShowZeros = true;

@@ -70,6 +70,11 @@ std::optional<double> ReadDate(std::string_view text, DateSystem dateSystem) {
   return serial || text.find_first_of("-:") != std::string_view::npos ? serial : ReadDouble(text);
 }
 
+/// Whether the cell's cached value is of a kind that a marked formula replaces.
+bool IsRecalculated(const MyXlsxObject& cell) {
+  return cell.IsNumeric() || cell.type == CellType::String || cell.type == CellType::Error;
+}
+
 }  // namespace
 
 void SheetDataReader::ReadSheetData(XmlNode rows) {
@@ -95,8 +100,11 @@ void SheetDataReader::ReadCell(XmlNode element, std::uint32_t row) {
     ReadValue(cell, attributes.type, text);
   }
   if (children.formula) {
-    ReadFormula(children.formula, cell.Key());
-    if (cell.IsEmpty()) m_content.emptyFormulaCells.push_back(m_content.cells.size());
+    ReadFormula(children.formula, cell);
+    if (cell.IsEmpty()) {
+      m_content.emptyFormulaCells.emplace_back(cell).type =
+          attributes.type == "str" ? CellType::String : CellType::Number;
+    }
   }
   m_content.cells.push_back(cell);
 }
@@ -127,20 +135,20 @@ void SheetDataReader::ReadInlineString(MyXlsxObject& cell, XmlNode item) {
   cell.textIndex = m_strings.ParseRichTextItem(item);
 }
 
-void SheetDataReader::ReadFormula(XmlNode formula, CellKey cell) {
+void SheetDataReader::ReadFormula(XmlNode formula, const MyXlsxObject& cell) {
   const std::string_view kind = XmlAttribute(formula, "t");
   const std::string_view text = XmlContent(formula);
-  const bool isMarked = XmlBool(formula, "ca");
+  const bool isMarked = XmlBool(formula, "ca") && IsRecalculated(cell);
   SheetFormulas& formulas = m_content.formulas;
 
   if (kind == "shared" && XmlHas(formula, "si")) {
     const std::int32_t index = XmlInt(formula, "si");
     if (!text.empty() && CellRef::Parse(XmlAttribute(formula, "ref")).IsValid()) {
-      formulas.shared.emplace(index, SharedFormula{ToUtf16(text), cell});
+      formulas.shared.emplace(index, SharedFormula{ToUtf16(text), cell.Key()});
     }
-    if (isMarked) formulas.marked.push_back({.cell = cell, .sharedIndex = index});
+    if (isMarked) formulas.marked.push_back({.cell = cell.Key(), .sharedIndex = index});
   } else if (isMarked && kind != "array" && !text.empty()) {
-    formulas.marked.push_back({cell, ToUtf16(text)});
+    formulas.marked.push_back({cell.Key(), ToUtf16(text)});
   }
 }
 

@@ -18,7 +18,7 @@ class SheetDataReader {
   void ReadCell(XmlNode element, std::uint32_t row);
   void ReadValue(MyXlsxObject& cell, std::string_view type, std::string_view text);
   void ReadInlineString(MyXlsxObject& cell, XmlNode item);
-  void ReadFormula(XmlNode formula, CellKey cell);
+  void ReadFormula(XmlNode formula, const MyXlsxObject& cell);
 
   const LoadContext& m_context;
   SheetContent& m_content;

@@ -1,0 +1,116 @@
+#include "formula/scanner.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "formula/function_table.h"
+#include "formula/operators.h"
+#include "formula/references.h"
+
+namespace XlsxMultiplatform::formula {
+namespace {
+
+constexpr std::u16string_view kErrorWords[] = {kErrorNA,  kErrorValue, kErrorRef, kErrorDivByZero,
+                                               kErrorNum, kErrorName,  kErrorNull};
+
+/// Files put it before the functions that came after the first edition of their format.
+constexpr std::u16string_view kNewFunctionPrefix = u"_xlfn.";
+
+constexpr char16_t kLastAscii = 0x7F;
+
+bool Take(std::u16string_view& text, std::u16string_view prefix) {
+  const bool found = text.starts_with(prefix);
+  if (found) text.remove_prefix(prefix.size());
+  return found;
+}
+
+bool TakeSpaces(std::u16string_view& text) {
+  const std::size_t count = std::ranges::find_if_not(text, IsWhiteSpace) - text.begin();
+  text.remove_prefix(count);
+  return count > 0;
+}
+
+/// What stands between the quote at the front of `text` and its partner; a doubled quote stands for one.
+std::optional<std::u16string> TakeQuoted(std::u16string_view& text) {
+  const std::u16string_view quote = text.substr(0, 1);
+  text.remove_prefix(1);
+  std::u16string content;
+  while (!text.empty()) {
+    if (Take(text, quote) && !text.starts_with(quote)) return content;
+    content += text.front();
+    text.remove_prefix(1);
+  }
+  return std::nullopt;
+}
+
+Word ScanStringLiteral(std::u16string_view& text) {
+  auto content = TakeQuoted(text);
+  if (!content) return {};
+  return {WordKind::Operand, ExcelValue::Text(std::move(*content))};
+}
+
+bool IsNameCharacter(char16_t c) {
+  return IsAsciiLetter(c) || IsDigit(c) || c > kLastAscii ||
+         std::u16string_view(u"$:!._\\?").find(c) != std::u16string_view::npos;
+}
+
+/// Whether `name` is a number up to its "E", so that a sign after it belongs to the exponent.
+bool AwaitsExponent(std::u16string_view name) {
+  return name.size() > 1 && name.find_first_not_of(u"0123456789.") == name.size() - 1 &&
+         ToAsciiUpper(name.back()) == u'E';
+}
+
+/// A number, a reference or a name, as it is written. Empty when `text` starts with none.
+std::u16string_view TakeName(std::u16string_view& text) {
+  const std::u16string_view whole = text;
+  const auto taken = [&] { return whole.substr(0, whole.size() - text.size()); };
+  if (text.starts_with(u'\'') && !TakeQuoted(text)) return {};
+  do {
+    text.remove_prefix(std::ranges::find_if_not(text, IsNameCharacter) - text.begin());
+  } while (AwaitsExponent(taken()) && (Take(text, u"-") || Take(text, u"+")));
+  return taken();
+}
+
+Word ClassifyFunction(std::u16string_view name) {
+  Take(name, kNewFunctionPrefix);
+  const auto functionId = LookupFunctionId(ToUtf8(name));
+  if (!functionId) return {};
+  return {WordKind::Function, ExcelFunction{*functionId}};
+}
+
+ArgSegment ClassifyOperand(std::u16string_view name) {
+  if (auto range = ParseReference(name)) return std::move(*range);
+  if (const auto number = SpelledNumber(name)) return ExcelValue::Number(*number);
+  if (const auto truth = SpelledBoolean(name)) return ExcelValue::Boolean(*truth);
+  return NameUse{std::u16string(name)};
+}
+
+Word ScanWord(std::u16string_view& text) {
+  if (text.empty()) return {WordKind::End};
+  if (const std::u16string_view name = TakeName(text); !name.empty()) {
+    return Take(text, u"(") ? ClassifyFunction(name) : Word{WordKind::Operand, ClassifyOperand(name)};
+  }
+  if (Take(text, u"(")) return {WordKind::Opening};
+  if (Take(text, u")")) return {WordKind::Closing};
+  if (Take(text, u",")) return {WordKind::Comma};
+  if (text.starts_with(u'"')) return ScanStringLiteral(text);
+  if (const ExcelOperator* found = LookupOperator(text)) {
+    text.remove_prefix(found->word.size());
+    return {WordKind::Operator, found->id};
+  }
+  for (const std::u16string_view word : kErrorWords) {
+    if (Take(text, word)) return {WordKind::Operand, ExcelValue::Error(word)};
+  }
+  return {};
+}
+
+}  // namespace
+
+Word TakeWord(std::u16string_view& text) {
+  const bool followsSpace = TakeSpaces(text);
+  Word word = ScanWord(text);
+  word.followsSpace = followsSpace;
+  return word;
+}
+
+}  // namespace XlsxMultiplatform::formula

@@ -1,0 +1,84 @@
+#include "formula/value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "format/general.h"
+
+namespace XlsxMultiplatform {
+
+ExcelValue ExcelValue::Number(double number) {
+  if (!std::isfinite(number)) return Error(kErrorNum);
+  return {ValueType::Number, number == 0 ? 0 : number};  // a spreadsheet has no negative zero
+}
+
+ExcelValue ExcelValue::Text(std::u16string text) {
+  if (text.size() > limits::kMaxFormulaResultLength) return NotComputed();
+  return {ValueType::Text, 0, std::move(text)};
+}
+
+namespace formula {
+namespace {
+
+/// A sum this much smaller than its terms lies beyond the 15 digits that a spreadsheet trusts.
+constexpr double kRoundingNoise = 1e-14;
+
+ExcelValue NumberOfText(std::u16string_view text) {
+  if (const auto number = SpelledNumber(text)) return ExcelValue::Number(*number);
+  // "1/2/2024", "5%" and "1,000" are numbers or not by the author's locale.
+  return std::ranges::any_of(text, IsDigit) ? ExcelValue::NotComputed() : ExcelValue::Error(kErrorValue);
+}
+
+}  // namespace
+
+ExcelValue ToNumber(ExcelValue value) {
+  if (value.IsFailure()) return value;
+  return value.type == ValueType::Text ? NumberOfText(value.text) : ExcelValue::Number(value.number);
+}
+
+ExcelValue ToText(ExcelValue value) {
+  switch (value.type) {
+    case ValueType::Blank: return ExcelValue::Text({});
+    case ValueType::Number: return ExcelValue::Text(GeneralText(value.number));
+    case ValueType::Boolean: return ExcelValue::Text(value.number != 0 ? u"TRUE" : u"FALSE");
+    default: return value;
+  }
+}
+
+ExcelValue ToBoolean(ExcelValue value) {
+  if (value.IsFailure()) return value;
+  if (value.type != ValueType::Text) return ExcelValue::Boolean(value.number != 0);
+  const auto truth = SpelledBoolean(value.text);
+  return truth ? ExcelValue::Boolean(*truth) : ExcelValue::Error(kErrorValue);
+}
+
+std::optional<double> SpelledNumber(std::u16string_view text) {
+  if (text.find_first_not_of(u"0123456789.eE+- ") != std::u16string_view::npos) return std::nullopt;
+  const std::string narrow = ToUtf8(text);
+  std::string_view digits = Trim(narrow);
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  double number = 0;
+  const char* const end = digits.data() + digits.size();
+  const auto result = std::from_chars(digits.data(), end, number);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return number;
+}
+
+std::optional<bool> SpelledBoolean(std::u16string_view text) {
+  if (EqualsNoCase(text, u"TRUE")) return true;
+  if (EqualsNoCase(text, u"FALSE")) return false;
+  return std::nullopt;
+}
+
+ExcelValue AddNumbers(double a, double b) {
+  const double sum = a + b;
+  const bool isNoise =
+      sum != 0 && std::abs(sum) < kRoundingNoise * std::abs(a) && !(IsIntegral(a) && IsIntegral(b));
+  return isNoise ? ExcelValue::NotComputed() : ExcelValue::Number(sum);
+}
+
+}  // namespace formula
+}  // namespace XlsxMultiplatform
