@@ -21,7 +21,8 @@ constexpr double kRoundingNoise = 1e-6;
 /// The nearest whole coordinate. What is no number lands far outside.
 inline int Snap(double coordinate) {
   const double held = coordinate > -kFarthest ? std::min(coordinate, kFarthest) : -kFarthest;
-  return static_cast<int>(std::floor(held + 0.5 + kRoundingNoise));
+  // Made positive, a number is rounded down by the conversion, which is much quicker than std::floor.
+  return static_cast<int>(held + kFarthest + 0.5 + kRoundingNoise) - static_cast<int>(kFarthest);
 }
 
 inline bool AreEqual(double a, double b) { return a == b || std::abs(a - b) < kRoundingNoise; }
@@ -52,10 +53,6 @@ struct PixelBox {
   static PixelBox Between(Z_POINTD a, Z_POINTD b) {
     return {Snap(std::min(a.x, b.x)), Snap(std::min(a.y, b.y)), Snap(std::max(a.x, b.x)),
             Snap(std::max(a.y, b.y))};
-  }
-
-  static PixelBox Of(const Z_RECTD& rect) {
-    return Between({rect.x, rect.y}, {rect.x + rect.width, rect.y + rect.height});
   }
 
   int Width() const { return right - left; }

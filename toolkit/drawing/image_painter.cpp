@@ -30,7 +30,8 @@ void Copy(Canvas& canvas, const PixelBox& box, const _BITMAPHANDLE& bitmap, int 
 
 /// Whether the area is whole pixels of the bitmap, as many as the box has.
 bool FitsExactly(const Z_RECTD& area, const _BITMAPHANDLE& bitmap, const PixelBox& box) {
-  const PixelBox pixels = PixelBox::Of(area).Within({0, 0, bitmap.Width, bitmap.Height});
+  const PixelBox pixels =
+      box.Moved(Snap(area.x) - box.left, Snap(area.y) - box.top).Within({0, 0, bitmap.Width, bitmap.Height});
   return AreEqual(area.x, pixels.left) && AreEqual(area.y, pixels.top) && pixels.Width() == box.Width() &&
          pixels.Height() == box.Height() && AreEqual(area.width, box.Width()) &&
          AreEqual(area.height, box.Height());

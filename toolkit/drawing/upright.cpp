@@ -73,10 +73,11 @@ void StrokeUpright(Canvas& canvas, std::span<const Z_POINTD> points, bool isClos
   const int thickness = stroke.Thickness();
   const PixelBox page = canvas.Page();
   const bool coversEnds = isClosed || stroke.coversEnds;
-  std::size_t index = 0;
+  std::size_t visited = 0;
   ForEachSegment(points, isClosed, [&](Z_POINTD from, Z_POINTD to) {
-    const bool coversFrom = coversEnds || index > 0;
-    const bool coversTo = coversEnds || ++index + 1 < points.size();
+    ++visited;
+    const bool coversFrom = coversEnds || visited > 1;
+    const bool coversTo = coversEnds || visited < points.size() - 1;
     if (AreEqual(from, to)) return;
     const bool isHorizontal = AreEqual(from.y, to.y);
     const Span x = isHorizontal ? Along({from.x, coversFrom}, {to.x, coversTo}, thickness, page.right)

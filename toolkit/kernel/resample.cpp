@@ -9,6 +9,9 @@
 namespace zbkrn {
 namespace {
 
+/// A filter takes several times the memory of the row it makes, so a result with a longer side is refused.
+constexpr std::int32_t kMaxSide = 1 << 22;
+
 /// For each pixel along one axis of the result, the source pixels that make it and their shares.
 class Filter {
  public:
@@ -17,13 +20,14 @@ class Filter {
   Filter(double start, double length, std::int32_t count, std::int32_t limit) {
     // A window of one source pixel interpolates linearly; a wider one averages.
     const double step = length / count;
-    const double window = std::clamp<double>(std::abs(step), 1, limit);
+    const double window = std::max(std::abs(step), 1.0);
     for (std::int32_t i = 0; i < count; ++i) {
-      AddWindow(std::clamp(start + (i + 0.5) * step - window / 2, 0.0, limit - window), window, limit);
+      const double centre = start + (i + 0.5) * step;
+      const double from = std::clamp(centre - window / 2, 0.0, limit - 1.0);
+      AddWindow(from, std::clamp<double>(centre + window / 2, from + 1, limit));
     }
   }
 
-  std::int32_t Count() const { return static_cast<std::int32_t>(m_taps.size()); }
   /// The first source pixel that is read at all, and how many from there on are.
   std::int32_t SourceStart() const { return m_sourceStart; }
   std::int32_t SourceCount() const { return m_sourceEnd - m_sourceStart; }
@@ -41,13 +45,13 @@ class Filter {
     std::size_t offset;
   };
 
-  void AddWindow(double from, double window, std::int32_t limit) {
+  void AddWindow(double from, double to) {
     const auto first = static_cast<std::int32_t>(from);
-    const auto end = static_cast<std::int32_t>(std::min<double>(std::ceil(from + window), limit));
+    const auto end = static_cast<std::int32_t>(std::ceil(to));
     m_taps.push_back({first, end - first, m_shares.size()});
     for (std::int32_t i = first; i < end; ++i) {
       m_shares.push_back(
-          static_cast<float>((std::min(from + window, i + 1.0) - std::max<double>(from, i)) / window));
+          static_cast<float>((std::min(to, i + 1.0) - std::max<double>(from, i)) / (to - from)));
     }
     m_sourceStart = std::min(m_sourceStart, first);
     m_sourceEnd = std::max(m_sourceEnd, end);
@@ -77,31 +81,29 @@ void Mix(const std::uint8_t* pixel, std::size_t stride, std::span<const float> s
   if (hasAlpha) result[kAlpha] = ToByte(sums[kAlpha]);
 }
 
-Bitmap FilterAcross(const _BITMAPHANDLE& source, const Filter& filter) {
-  Bitmap result(filter.Count(), source.Height, source.BitsPerPixel);
+void FilterAcross(const _BITMAPHANDLE& source, const Filter& filter, const _BITMAPHANDLE& result) {
   for (std::int32_t y = 0; y < source.Height; ++y) {
-    for (std::int32_t x = 0; x < filter.Count(); ++x) {
+    for (std::int32_t x = 0; x < result.Width; ++x) {
       Mix(PixelAt(source, filter.FirstOf(x), y), BytesPerPixel(source), filter.SharesOf(x), HasAlpha(source),
-          PixelAt(result.Handle(), x, y));
+          PixelAt(result, x, y));
     }
   }
-  return result;
 }
 
-Bitmap FilterDown(const _BITMAPHANDLE& source, const Filter& filter) {
-  Bitmap result(source.Width, filter.Count(), source.BitsPerPixel);
-  for (std::int32_t y = 0; y < filter.Count(); ++y) {
+void FilterDown(const _BITMAPHANDLE& source, const Filter& filter, const _BITMAPHANDLE& result) {
+  for (std::int32_t y = 0; y < result.Height; ++y) {
     for (std::int32_t x = 0; x < source.Width; ++x) {
       Mix(PixelAt(source, x, filter.FirstOf(y)), source.BytesPerLine, filter.SharesOf(y), HasAlpha(source),
-          PixelAt(result.Handle(), x, y));
+          PixelAt(result, x, y));
     }
   }
-  return result;
 }
 
 }  // namespace
 
 Bitmap Resample(const _BITMAPHANDLE& source, const Z_RECTD& area, std::int32_t width, std::int32_t height) {
+  if (std::max(width, height) > kMaxSide) throw std::bad_alloc();
+  Bitmap result(width, height, source.BitsPerPixel);
   const Filter across(area.x, area.width, width, source.Width);
   const Filter down(area.y, area.height, height, source.Height);
   _BITMAPHANDLE used = source;
@@ -111,9 +113,15 @@ Bitmap Resample(const _BITMAPHANDLE& source, const Z_RECTD& area, std::int32_t w
 
   // The pass that leaves the smaller image goes first.
   if (std::int64_t{width} * used.Height <= std::int64_t{used.Width} * height) {
-    return FilterDown(FilterAcross(used, across).Handle(), down);
+    const Bitmap between(width, used.Height, source.BitsPerPixel);
+    FilterAcross(used, across, between.Handle());
+    FilterDown(between.Handle(), down, result.Handle());
+  } else {
+    const Bitmap between(used.Width, height, source.BitsPerPixel);
+    FilterDown(used, down, between.Handle());
+    FilterAcross(between.Handle(), across, result.Handle());
   }
-  return FilterAcross(FilterDown(used, down).Handle(), across);
+  return result;
 }
 
 }  // namespace zbkrn

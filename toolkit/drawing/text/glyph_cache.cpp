@@ -12,7 +12,7 @@ GlyphImage Render(const GlyphKey& key) {
   constexpr double kPhase = 1.0 / GlyphKey::kPhases;
   const auto [m11, m12, m21, m22] = key.matrix;
   GlyphImage image =
-      key.face->Render(key.id, {m11, m12, m21, m22, key.phaseX * kPhase, key.phaseY * kPhase}, key.isHinted);
+      key.face->Render(key.id, {m11, m12, m21, m22, key.phaseX * kPhase, key.phaseY * kPhase}, key.hinting);
   if (!key.isSmooth) {
     for (std::uint8_t& coverage : image.coverage) coverage = coverage > kFull / 2 ? kFull : 0;
   }

@@ -17,7 +17,7 @@ struct GlyphKey {
   std::uint32_t id;
   std::uint8_t phaseX;
   std::uint8_t phaseY;
-  bool isHinted;
+  Hinting hinting;
   bool isSmooth;
   /// m11, m12, m21 and m22 from the glyph's space to pixels.
   std::array<float, 4> matrix;

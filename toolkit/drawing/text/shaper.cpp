@@ -44,11 +44,17 @@ bool ForEachPlainGlyph(ScaledFont& font, std::u16string_view line, const Visit& 
   return true;
 }
 
+/// A letter and its accent become one character where they can, so that one typeface draws both.
 Characters TakePiece(ScaledFont& font, std::u16string_view& line) {
   Characters piece;
   while (!line.empty() && piece.size() < kMaxPieceLength) {
     const char32_t code = zbkrn::TakeCharacter(line);
-    if (font.Lookup(code).glyph.face) piece.push_back(code);
+    hb_codepoint_t composed = 0;
+    if (!piece.empty() && hb_unicode_compose(hb_unicode_funcs_get_default(), piece.back(), code, &composed)) {
+      piece.back() = composed;
+    } else if (font.Lookup(code).glyph.face) {
+      piece.push_back(code);
+    }
   }
   return piece;
 }

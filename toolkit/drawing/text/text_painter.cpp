@@ -47,7 +47,7 @@ void TextPainter::DrawOnGrid(const TextLine& line) const {
     x += glyph.advance;
     if (!m_reach.Contains(position.x, position.y)) continue;
     DrawImage(glyph, {static_cast<double>(Snap(position.x)), static_cast<double>(Snap(position.y))},
-              glyph.advance > 0 ? glyph.advance / glyph.designAdvance : 1);
+              glyph.advance > 0 ? glyph.advance / glyph.designAdvance : 1, Hinting::Full);
   }
 }
 
@@ -63,10 +63,10 @@ void TextPainter::DrawFreely(const Glyph& glyph, Z_POINTD origin) const {
     double& baseline = KeepsAxes(m_transform) ? position.y : position.x;
     baseline = Snap(baseline);
   }
-  DrawImage(glyph, position, 1);
+  DrawImage(glyph, position, 1, m_isHinted ? Hinting::Vertical : Hinting::None);
 }
 
-void TextPainter::DrawImage(const Glyph& glyph, Z_POINTD position, double widening) const {
+void TextPainter::DrawImage(const Glyph& glyph, Z_POINTD position, double widening, Hinting hinting) const {
   const auto split = [](double coordinate) {
     const int pixel = Snap(coordinate + 0.5 / GlyphKey::kPhases - 0.5);
     return std::pair(pixel, static_cast<std::uint8_t>(Snap((coordinate - pixel) * GlyphKey::kPhases)));
@@ -79,7 +79,7 @@ void TextPainter::DrawImage(const Glyph& glyph, Z_POINTD position, double wideni
                        glyph.id,
                        phaseX,
                        phaseY,
-                       m_isHinted,
+                       hinting,
                        m_isSmooth,
                        {element(m_transform.m11 * widening), element(m_transform.m12 * widening),
                         element(m_transform.m21), element(m_transform.m22)}});

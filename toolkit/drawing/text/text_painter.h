@@ -18,7 +18,7 @@ class TextPainter {
  private:
   void DrawOnGrid(const TextLine& line) const;
   void DrawFreely(const Glyph& glyph, Z_POINTD origin) const;
-  void DrawImage(const Glyph& glyph, Z_POINTD position, double widening) const;
+  void DrawImage(const Glyph& glyph, Z_POINTD position, double widening, Hinting hinting) const;
 
   Canvas& m_canvas;
   const Affine& m_transform;

@@ -6,6 +6,7 @@
 #include <hb-ft.h>
 #include <zembra/drawing.h>
 
+#include <numeric>
 #include <stdexcept>
 
 namespace zbdrw {
@@ -17,6 +18,8 @@ constexpr FT_F26Dot6 kPixel = 64;
 constexpr FT_F26Dot6 kOutlineSize = 1024 * kPixel;
 /// An imitated bold is wider by one part in this many of the em.
 constexpr FT_Pos kBoldParts = 28;
+/// A shift disturbs the spacing: one of a whole pixel would have to gain this share of sharpness.
+constexpr double kShiftCost = 0.3;
 /// An imitated italic leans by 12 degrees.
 constexpr FT_Matrix kItalicShear = {0x10000, 0x366A, 0, 0x10000};
 
@@ -95,7 +98,29 @@ GlyphImage Rasterize(FT_Library library, FT_Outline& outline) {
                             .num_grays = kFull + 1,
                             .pixel_mode = FT_PIXEL_MODE_GRAY};
   FT_Outline_Get_Bitmap(library, &outline, &target);
+  FT_Outline_Translate(&outline, image.box.left * kPixel, image.box.top * kPixel);
   return image;
+}
+
+/// Tries each quarter of a pixel along the baseline. The same ink in fewer pixels has the larger sum of
+/// squares.
+GlyphImage RasterizeSharpest(FT_Library library, FT_Outline& outline, bool isHorizontal) {
+  GlyphImage best;
+  double bestScore = -1;
+  for (const FT_Pos shift : {FT_Pos{0}, -kPixel / 4, kPixel / 4, -kPixel / 2}) {
+    const FT_Vector move = {isHorizontal ? shift : 0, isHorizontal ? 0 : shift};
+    FT_Outline_Translate(&outline, move.x, move.y);
+    GlyphImage image = Rasterize(library, outline);
+    FT_Outline_Translate(&outline, -move.x, -move.y);
+    const double sharpness =
+        std::inner_product(image.coverage.begin(), image.coverage.end(), image.coverage.begin(), 0.0);
+    const double score = sharpness * (1 - kShiftCost * static_cast<double>(std::abs(shift)) / kPixel);
+    if (score > bestScore) {
+      bestScore = score;
+      best = std::move(image);
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -148,7 +173,8 @@ FT_Outline* Typeface::Load(std::uint32_t glyph, FT_F26Dot6 size, FT_Int32 flags)
   return outline;
 }
 
-GlyphImage Typeface::Render(std::uint32_t glyph, const Affine& toDevice, bool isHinted) {
+GlyphImage Typeface::Render(std::uint32_t glyph, const Affine& toDevice, Hinting hinting) {
+  const bool isHinted = hinting != Hinting::None;
   const FT_F26Dot6 size =
       isHinted ? std::lround(std::hypot(toDevice.m21, toDevice.m22) * kPixel) : kOutlineSize;
   FT_Outline* const outline = Load(glyph, size, isHinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
@@ -158,7 +184,9 @@ GlyphImage Typeface::Render(std::uint32_t glyph, const Affine& toDevice, bool is
     const Z_POINTD mapped = transform.Map(ToPoint(point));
     point = {std::lround(mapped.x), std::lround(mapped.y)};
   }
-  return Rasterize(m_face->glyph->library, *outline);
+  FT_Library library = m_face->glyph->library;
+  return hinting == Hinting::Full ? RasterizeSharpest(library, *outline, KeepsAxes(toDevice))
+                                  : Rasterize(library, *outline);
 }
 
 void Typeface::AddOutline(std::uint32_t glyph, const Affine& toWorld, Outline& outline) {

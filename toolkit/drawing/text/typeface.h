@@ -28,6 +28,14 @@ struct GlyphImage {
   std::vector<std::uint8_t> coverage;
 };
 
+enum class Hinting : std::uint8_t {
+  None,
+  /// Horizontal edges are set on whole pixels.
+  Vertical,
+  /// The glyph also moves along its baseline, by half a pixel at most, to where its stems are sharpest.
+  Full,
+};
+
 /// Used by one thread at a time. A glyph's own space has the em as its unit, and y running down.
 class Typeface {
  public:
@@ -42,8 +50,8 @@ class Typeface {
   /// Measures in the units of UnitsPerEm.
   hb_font_t* ShapingFont();
 
-  /// `toDevice` maps the glyph's space to pixels. Hinting sets its horizontal edges on whole pixels.
-  GlyphImage Render(std::uint32_t glyph, const Affine& toDevice, bool isHinted);
+  /// `toDevice` maps the glyph's space to pixels.
+  GlyphImage Render(std::uint32_t glyph, const Affine& toDevice, Hinting hinting);
   void AddOutline(std::uint32_t glyph, const Affine& toWorld, Outline& outline);
 
  private:
