@@ -31,6 +31,8 @@ inline bool AreEqual(Z_POINTD a, Z_POINTD b) { return AreEqual(a.x, b.x) && AreE
 
 inline bool IsNumber(Z_POINTD point) { return !std::isnan(point.x) && !std::isnan(point.y); }
 
+inline double Distance(Z_POINTD a, Z_POINTD b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 inline Z_POINTD Between(Z_POINTD from, Z_POINTD to, double share) {
   return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
 }
@@ -61,6 +63,7 @@ struct PixelBox {
   bool IsEmpty() const { return right <= left || bottom <= top; }
   bool Contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
 
+  Z_RECTD ToRect() const { return {1.0 * left, 1.0 * top, 1.0 * Width(), 1.0 * Height()}; }
   PixelBox Grown(int margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
   PixelBox Moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
 

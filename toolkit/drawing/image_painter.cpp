@@ -1,14 +1,13 @@
 #include "drawing/image_painter.h"
 
+#include <optional>
+
 #include "drawing/polyline.h"
 
 namespace zbdrw {
 namespace {
 
 using zbkrn::Resample;
-
-/// The longest side, in pixels, of the copy from which a turned image is picked.
-constexpr double kMaxTurnedSide = 2048;
 
 bool IsWithinReach(const Z_RECTD& rect) {
   return std::abs(rect.x) + std::abs(rect.y) + std::abs(rect.width) + std::abs(rect.height) < kFarthest;
@@ -57,27 +56,44 @@ void PaintUpright(Canvas& canvas, const Image& image, Z_POINTD from, Z_POINTD to
   });
 }
 
-/// Brings the image to the size at which it is seen, then picks the nearest of those pixels for each of the
-/// page.
-void PaintTurned(Canvas& canvas, const Image& image, const std::array<Z_POINTD, 4>& corners) {
-  const PixelBox visible = BoundsOf(corners).Within(canvas.Visible());
+/// From the device to the image as the square from (0, 0) to (1, 1); none when the image has no area.
+std::optional<Affine> ToUnitSquare(const std::array<Z_POINTD, 4>& corners) {
   const Z_POINTD origin = corners[0];
   const Z_POINTD across = {corners[1].x - origin.x, corners[1].y - origin.y};
   const Z_POINTD down = {corners[3].x - origin.x, corners[3].y - origin.y};
-  const double determinant = across.x * down.y - across.y * down.x;
-  if (visible.IsEmpty() || !std::isnormal(determinant)) return;
+  const double area = across.x * down.y - across.y * down.x;
+  if (!std::isnormal(area)) return std::nullopt;
+  return Affine::Translation(-origin.x, -origin.y)
+      .Then({down.y / area, -across.y / area, -down.x / area, across.x / area});
+}
 
-  const auto pixelsAlong = [](Z_POINTD side) {
-    return Snap(std::clamp(std::hypot(side.x, side.y), 1.0, kMaxTurnedSide));
+/// Brings what the tile shows of the image to the size at which it is seen, then picks the nearest pixels of
+/// that.
+void PaintTurned(Canvas& canvas, const Image& image, const std::array<Z_POINTD, 4>& corners,
+                 const PixelBox& tile) {
+  const std::optional<Affine> toUnit = ToUnitSquare(corners);
+  if (!toUnit) return;
+  const Z_RECTD seen = toUnit->MapBounds(tile.ToRect());
+  const Z_POINTD first = {std::max(seen.x, 0.0), std::max(seen.y, 0.0)};
+  const Z_POINTD share = {std::min(seen.x + seen.width, 1.0) - first.x,
+                          std::min(seen.y + seen.height, 1.0) - first.y};
+  if (!(share.x > 0 && share.y > 0)) return;
+
+  const auto pixels = [&tile](double length) {
+    return std::clamp(Snap(length), 1, tile.Width() + tile.Height());
   };
-  const PixelBox size = {0, 0, pixelsAlong(across), pixelsAlong(down)};
-  const zbkrn::Bitmap sized = Resample(image.bitmap, image.area, size.right, size.bottom);
-  canvas.Compose(visible, [&](int x, int y) {
-    const Z_POINTD offset = {x + 0.5 - origin.x, y + 0.5 - origin.y};
-    const double column = (offset.x * down.y - offset.y * down.x) / determinant * size.right;
-    const double row = (offset.y * across.x - offset.x * across.y) / determinant * size.bottom;
-    if (!size.Contains(column, row)) return Color{};
-    return ColorAt(sized.Handle(), static_cast<int>(column), static_cast<int>(row), image.opacity);
+  const PixelBox size = {0, 0, pixels(share.x * Distance(corners[0], corners[1])),
+                         pixels(share.y * Distance(corners[0], corners[3]))};
+  const Z_RECTD& whole = image.area;
+  const Z_RECTD area = {whole.x + first.x * whole.width, whole.y + first.y * whole.height,
+                        share.x * whole.width, share.y * whole.height};
+  const zbkrn::Bitmap sized = Resample(image.bitmap, area, size.right, size.bottom);
+  const Affine toSized = toUnit->Then(Affine::Translation(-first.x, -first.y))
+                             .Then(Affine::Scaling(size.right / share.x, size.bottom / share.y));
+  canvas.Compose(tile, [&](int x, int y) {
+    const Z_POINTD point = toSized.Map({x + 0.5, y + 0.5});
+    if (!size.Contains(point.x, point.y)) return Color{};
+    return ColorAt(sized.Handle(), static_cast<int>(point.x), static_cast<int>(point.y), image.opacity);
   });
 }
 
@@ -90,7 +106,8 @@ void PaintImage(Canvas& canvas, const Affine& transform, const Image& image, con
   if (image.area.width == 0 || image.area.height == 0) return;
 
   if (KeepsAxes(transform)) return PaintUpright(canvas, image, corners[0], corners[2]);
-  PaintTurned(canvas, image, corners);
+  ForEachTile(BoundsOf(corners).Within(canvas.Visible()),
+              [&](const PixelBox& tile) { PaintTurned(canvas, image, corners, tile); });
 }
 
 }  // namespace zbdrw

@@ -9,11 +9,8 @@ using Curve = std::array<Z_POINTD, 4>;
 constexpr double kFlatness = 0.1;
 
 bool IsFlat(const Curve& curve) {
-  const auto isNear = [](Z_POINTD a, Z_POINTD b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y) <= kFlatness;
-  };
-  return isNear(curve[1], Between(curve[0], curve[3], 1.0 / 3)) &&
-         isNear(curve[2], Between(curve[0], curve[3], 2.0 / 3));
+  return Distance(curve[1], Between(curve[0], curve[3], 1.0 / 3)) <= kFlatness &&
+         Distance(curve[2], Between(curve[0], curve[3], 2.0 / 3)) <= kFlatness;
 }
 
 class Flattener {
@@ -83,6 +80,28 @@ std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, c
   Flattener flattener(transform, window);
   for (const Outline::Step& step : outline.Steps()) flattener.Add(step);
   return flattener.Finish();
+}
+
+Polyline Fold(std::span<const Z_POINTD> points, bool isClosed, const PixelBox& window) {
+  Polyline folded = {.isClosed = isClosed};
+  const auto add = [&](Z_POINTD point) {
+    folded.points.push_back({std::clamp<double>(point.x, window.left, window.right),
+                             std::clamp<double>(point.y, window.top, window.bottom)});
+  };
+  const auto crossing = [](double start, double end, double border) {
+    return (start < border) == (end < border) ? 0 : (border - start) / (end - start);
+  };
+  ForEachSegment(points, isClosed, [&](Z_POINTD from, Z_POINTD to) {
+    std::array shares = {crossing(from.x, to.x, window.left), crossing(from.x, to.x, window.right),
+                         crossing(from.y, to.y, window.top), crossing(from.y, to.y, window.bottom)};
+    std::ranges::sort(shares);
+    add(from);
+    for (const double share : shares) {
+      if (share > 0) add(Between(from, to, share));
+    }
+  });
+  if (!isClosed) add(points.back());
+  return folded;
 }
 
 bool IsUpright(std::span<const Z_POINTD> points, bool isClosed) {

@@ -20,6 +20,9 @@ struct Polyline {
 /// out. Curves are followed closely only where they pass through `window`.
 std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, const PixelBox& window);
 
+/// The figure with what leaves the window laid flat along its border, which changes nothing inside it.
+Polyline Fold(std::span<const Z_POINTD> points, bool isClosed, const PixelBox& window);
+
 /// Calls `visit(from, to)` for each segment.
 template <typename Visit>
 void ForEachSegment(std::span<const Z_POINTD> points, bool isClosed, const Visit& visit) {

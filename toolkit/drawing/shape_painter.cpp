@@ -23,7 +23,7 @@ Polyline AlignedToPixels(const Polyline& figure, const Stroke& stroke) {
   ForEachSegment(figure.points, figure.isClosed, [&](Z_POINTD from, Z_POINTD to) {
     Z_POINTD& start = aligned.points[index];
     Z_POINTD& end = aligned.points[++index % aligned.points.size()];
-    if (std::abs(to.x - from.x) + std::abs(to.y - from.y) < kShortestEdge) return;
+    if (Distance(from, to) < kShortestEdge) return;
     if (AreEqual(from.x, to.x)) start.x = end.x = Snap(from.x) + shift;
     if (AreEqual(from.y, to.y)) start.y = end.y = Snap(from.y) + shift;
   });
