@@ -105,6 +105,37 @@ inline constexpr std::size_t kMaxGroupDepth = 64;
 
 // ---- chart/ ----
 
+/// An editor allows 255 series.
+inline constexpr std::size_t kMaxChartSeries = 1024;
+
+/// The points without a value that the series of one chart share. Points with a value are paid for in markup;
+/// these cost a file no more than a count or an index.
+inline constexpr std::size_t kMaxBlankChartPoints = 262'144;
+
+/// Larger numbers count as missing, so that the sums of all series and the spans of the axes stay finite.
+inline constexpr double kMaxChartValue = 1e300;
+
+/// The ticks, gridlines or labels of one axis: more than a page can tell apart. A unit of 1e-300 would ask
+/// for them without end.
+inline constexpr std::int32_t kMaxAxisTicks = 500;
+
+/// A point is drawn at most this many plot lengths off the plot, where an engine's coordinates still hold.
+inline constexpr double kMaxPlotOvershoot = 1000;
+
+/// The entries of a legend that are measured; far fewer fit into a chart.
+inline constexpr std::size_t kMaxLegendEntries = 1024;
+
+/// The levels of a category that are joined into one text; a pivot table rarely nests more than four.
+inline constexpr std::size_t kMaxCategoryLevels = 16;
+
+/// An editor allows 255 characters in a title. Wrapping measures a text once for each of its words.
+inline constexpr std::size_t kMaxChartText = 255;
+inline constexpr std::size_t kMaxTitleRuns = 64;
+
+/// The file format's own bounds, in points.
+inline constexpr double kMaxChartFontSize = 4000;
+inline constexpr double kMaxMarkerSize = 72;
+
 // ---- vml/ ----
 
 // ---- render/ ----

@@ -1,0 +1,42 @@
+#include "chart/chart.h"
+
+#include "chart/chart_layout.h"
+#include "chart/draw_axes.h"
+#include "chart/draw_series.h"
+#include "chart/parse_chart_space.h"
+#include "chart/pie.h"
+#include "chart/pie_3d.h"
+#include "chart/symbols.h"
+
+namespace XlsxMultiplatform::chart {
+namespace {
+
+/// `clip` is the one that holds on entry.
+void DrawChartSpace(Engine& engine, const OuterClip& clip, const _CHARTSPACE& space,
+                    const ChartLayout& layout) {
+  if (layout.title) DrawTitle(engine, *layout.title);
+  if (layout.legend) DrawLegend(engine, clip, *layout.legend);
+  if (!HasArea(layout.plot.rect)) return;
+
+  DrawBox(engine, space.plotArea.shapePr, layout.plot.rect);
+  if (!space.plotArea.HasAxes()) return DrawPieChart(engine, space.plotArea, layout.plot.rect);
+  DrawPhase1(engine, layout.plot);
+  DrawSeries(engine, clip, space.plotArea, layout.plot);
+  DrawPhase2(engine, layout.plot);
+}
+
+}  // namespace
+
+void DrawChart(const GeneralProperties& context, Engine& engine, XmlNode chartSpace,
+               const Z_RECTD& chartRect) {
+  const std::optional<_CHARTSPACE> space = ParseChartSpace(chartSpace, context);
+  if (!space || !HasArea(chartRect)) return;
+
+  DrawBox(engine, space->shapePr, chartRect);
+  const ClipScope frame(engine, context.clipRect, chartRect);
+  if (space->plotArea.chartType == _CHARTTYPE::Pie3D) return PIE3DDraw(engine, *space, chartRect, context);
+  const Z_RECTD clip = Intersection(context.clipRect.value_or(chartRect), chartRect);
+  DrawChartSpace(engine, clip, *space, LayOutChart(*space, chartRect, context));
+}
+
+}  // namespace XlsxMultiplatform::chart
