@@ -29,6 +29,8 @@ struct MyCellBounds {
 
   CellKey First() const { return {RowFirst, ColFirst}; }
   CellKey Last() const { return {RowLast, ColLast}; }
+  /// Whether a first row or column lies past its last.
+  bool IsEmpty() const { return RowFirst > RowLast || ColFirst > ColLast; }
   bool Contains(CellKey cell) const { return Intersects(Of(cell)); }
 
   bool Intersects(const MyCellBounds& other) const {
@@ -44,6 +46,12 @@ struct MyCellBounds {
 
   bool operator==(const MyCellBounds&) const = default;
 };
+
+/// The cells that the two have in common; empty when there are none.
+inline MyCellBounds Intersection(const MyCellBounds& a, const MyCellBounds& b) {
+  return {std::max(a.RowFirst, b.RowFirst), std::min(a.RowLast, b.RowLast), std::max(a.ColFirst, b.ColFirst),
+          std::min(a.ColLast, b.ColLast)};
+}
 
 /// A reference such as A1, $A$1 or, without a row, B.
 struct CellRef {

@@ -98,6 +98,13 @@ inline constexpr std::int64_t kMaxPages = 100'000'000;
 /// million.
 inline constexpr std::size_t kMaxPageStrips = 4'000'000;
 
+/// The conditional formats and table styles of one load take at most this many steps, about a second, and
+/// each stored cell brings a few more for either. What is left then stays unformatted. One line of a file can
+/// lay a rule or a table over 17 billion cells.
+inline constexpr std::size_t kFormatStepAllowance = 100'000'000;
+inline constexpr std::size_t kRuleStepsPerCell = 100;
+inline constexpr std::size_t kTableStepsPerCell = 20;
+
 // ---- shapes/ ----
 
 /// Groups within groups are drawn by recursion; people nest a handful.
@@ -142,6 +149,12 @@ inline constexpr double kMaxMarkerSize = 72;
 
 /// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
 inline constexpr std::size_t kMaxGapCells = 1'000'000;
+
+/// The table styles of one page take at most this many steps, enough for two million bands and lines, and
+/// cover the page at most this many times. The tables of a sound file do not overlap, and have three coats or
+/// fewer.
+inline constexpr std::size_t kMaxTableStepsPerPage = 200'000'000;
+inline constexpr std::size_t kMaxTableCoats = 16;
 
 /// Merged ranges cover a page at most this many times. Those of a sound file do not overlap.
 inline constexpr double kMaxMergeOverlap = 4;

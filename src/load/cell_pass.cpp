@@ -3,11 +3,15 @@
 #include "formula/recalculation.h"
 #include "layout/sheet_text.h"
 #include "load/page_cutter.h"
+#include "load/table_pass.h"
 
 namespace XlsxMultiplatform {
 
 void FillCellProperties(const LoadContext& context, const SheetContent& content, FormulaEvaluator& evaluator,
                         MyWorksheet& sheet) {
+  RecalculateSheetFormulas(sheet, content.formulas, evaluator);
+  ApplyTableStyles(context.workbook.styles.tableStyles, sheet, context.formatBudget);
+
   // Rows grow first, so that a sheet that is fitted to its page still fits.
   sheet.grid.rows.Resize(GetGrownRows(context.workbook, sheet, context.utilEngine, context.poll));
   sheet.dPrintScale = GetPrintScale(context.workbook.Options, content.pageSetup, sheet.grid);
@@ -15,7 +19,6 @@ void FillCellProperties(const LoadContext& context, const SheetContent& content,
   sheet.grid.rows.Scale(sheet.dPrintScale);
   sheet.xCellTextMax = GetCellTextXBounds(context.workbook, sheet, context.utilEngine, context.poll);
   context.poll.CheckTimeout();
-  RecalculateSheetFormulas(sheet, content.formulas, evaluator);
 }
 
 }  // namespace XlsxMultiplatform

@@ -126,7 +126,8 @@ class PageCounter {
 Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& utilEngine,
                    const AbortPoll& poll) {
   Xlsx workbook{.Options = options, .entries = package.GetEntryList()};
-  const LoadContext context{package, workbook, utilEngine, poll};
+  StepBudget formatBudget(limits::kFormatStepAllowance, poll);
+  const LoadContext context{package, workbook, utilEngine, poll, formatBudget};
   poll.CheckTimeout();
 
   const WorkbookContent book = ReadWorkbookPart(package, workbook);

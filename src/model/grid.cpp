@@ -12,7 +12,7 @@ void GridAxis::AppendUpTo(std::uint32_t last, const GridData& data) {
   if (!m_runs.empty() && m_runs.back().data == data) {
     m_runs.back().last = last;
   } else {
-    m_runs.push_back({m_count + 1, last, LinesEnd(), data});
+    m_runs.push_back({m_count + 1, last, LinesEnd(), data, CountShownBefore(m_count + 1)});
   }
   m_count = last;
   m_total = LinesEnd();
@@ -78,6 +78,16 @@ std::uint32_t GridAxis::LineAt(double offset) const {
 }
 
 std::uint32_t GridAxis::LastOfRun(std::uint32_t line) const { return Holds(line) ? RunOf(line).last : line; }
+
+std::uint32_t GridAxis::CountShownBefore(std::uint32_t line) const {
+  if (Holds(line)) return RunOf(line).ShownBefore(line);
+  return line == 0 || m_runs.empty() ? 0 : m_runs.back().ShownEnd();
+}
+
+std::uint32_t GridAxis::ShownLine(std::uint32_t index) const {
+  const auto run = std::ranges::upper_bound(m_runs, index, {}, &Run::ShownEnd);
+  return run == m_runs.end() ? m_count + 1 : run->first + (index - run->shownBefore);
+}
 
 Z_RECTD XlsxGrid::GetCellDimensions(CellKey cell) const {
   return {columns.Offset(cell.col), rows.Offset(cell.row), columns.Size(cell.col), rows.Size(cell.row)};

@@ -59,6 +59,10 @@ class GridAxis {
   std::uint32_t LineAt(double offset) const;
   /// The last line of the run of equal lines that holds `line`, for stepping over it at once.
   std::uint32_t LastOfRun(std::uint32_t line) const;
+  /// How many lines before `line` are not hidden.
+  std::uint32_t CountShownBefore(std::uint32_t line) const;
+  /// The shown line that has `index` shown lines before it; Count() + 1 when there is none.
+  std::uint32_t ShownLine(std::uint32_t index) const;
 
  private:
   struct Run {
@@ -66,9 +70,14 @@ class GridAxis {
     std::uint32_t last = 0;
     double dOffset = 0;
     GridData data;
+    std::uint32_t shownBefore = 0;
 
     double OffsetOf(std::uint32_t line) const { return dOffset + (line - first) * data.dDimension; }
     double End() const { return OffsetOf(last + 1); }
+    std::uint32_t ShownBefore(std::uint32_t line) const {
+      return shownBefore + (data.bHidden ? 0 : line - first);
+    }
+    std::uint32_t ShownEnd() const { return ShownBefore(last + 1); }
   };
 
   bool Holds(std::uint32_t line) const { return line >= 1 && line <= m_count; }

@@ -9,7 +9,9 @@
 #include "model/grid.h"
 #include "model/pages.h"
 #include "model/range_index.h"
+#include "model/range_map.h"
 #include "model/strings.h"
+#include "model/styled_table.h"
 #include "model/table.h"
 #include "package/relationships.h"
 
@@ -57,7 +59,8 @@ struct MyWorksheet {
 
   std::vector<PivotTable> pivotTables;
   std::vector<Table> tables;
-  std::vector<Dxf> tableFormats;  ///< what the table styles give its cells
+  RangeMap<StyledTable> styledTables;  ///< those of both that have a style
+  std::vector<Dxf> tableFormats;       ///< what the table styles give its cells
 
   XmlPart drawing;
   XmlPart vmlDrawing;

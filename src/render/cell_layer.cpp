@@ -1,6 +1,7 @@
 #include "render/cell_layer.h"
 
 #include "layout/cell_format.h"
+#include "render/borders.h"
 #include "render/cell_text_painter.h"
 #include "render/page_cells.h"
 
@@ -31,25 +32,12 @@ const MyBorder& GetFarBorder(const PageContext& page, const PlacedCell& placed, 
 }
 
 void DrawCellBorders(const PageContext& page, const PlacedCell& placed) {
-  const auto draw = [&page](const BorderFormat& side, Z_POINTD from, Z_POINTD to) {
-    if (side.IsDrawn())
-      AddDrawLine(page.engine, SetDrawPen(page.engine, {side.style, 1, side.color}), from, to);
-  };
-  const Z_POINTD topLeft{placed.rect.x, placed.rect.y};
-  const Z_POINTD bottomRight{Right(placed.rect), Bottom(placed.rect)};
-  const Z_POINTD topRight{bottomRight.x, topLeft.y};
-  const Z_POINTD bottomLeft{topLeft.x, bottomRight.y};
-  const MyBorder& border = GetCellBorder(page.workbook.styles, placed.cell);
-  const MyCellBounds* range = placed.range;
-
-  draw(border.left, topLeft, bottomLeft);
-  draw(border.top, topLeft, topRight);
-  if (border.diagonalDown) draw(border.diagonal, topLeft, bottomRight);
-  if (border.diagonalUp) draw(border.diagonal, bottomLeft, topRight);
-  draw((range ? GetFarBorder(page, placed, {range->RowLast, range->ColFirst}) : border).bottom, bottomLeft,
-       bottomRight);
-  draw((range ? GetFarBorder(page, placed, {range->RowFirst, range->ColLast}) : border).right, topRight,
-       bottomRight);
+  MyBorder border = GetCellBorder(page.workbook.styles, placed.cell);
+  if (const MyCellBounds* range = placed.range) {
+    border.bottom = GetFarBorder(page, placed, {range->RowLast, range->ColFirst}).bottom;
+    border.right = GetFarBorder(page, placed, {range->RowFirst, range->ColLast}).right;
+  }
+  DrawBorder(page.engine, border, placed.rect);
 }
 
 }  // namespace

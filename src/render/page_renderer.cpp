@@ -7,6 +7,7 @@
 #include "render/grid_lines.h"
 #include "render/page_context.h"
 #include "render/sheet_pictures.h"
+#include "render/table_bands.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -40,6 +41,7 @@ void DrawLayers(const PageContext& page) {
   page.poll.CheckTimeout();
   DrawSheetBackground(page, images);
   if (page.workbook.Options.bShowGridLines) DrawSheetGridLines(page);
+  DrawSheetTables(page);
   page.poll.CheckTimeout();
   DrawSheetCells(page);
   DrawEmbeddedObjects(page, images);
