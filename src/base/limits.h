@@ -72,6 +72,12 @@ inline constexpr std::size_t kFormulaStepsPerEvaluation = 200;
 inline constexpr std::size_t kMaxWrappedText = 32'767;
 inline constexpr std::size_t kMaxUnwrappedText = 4096;
 
+/// One page, or one pass over a sheet, lays out this many characters of texts that are not short, and from
+/// then on cuts every text short. The largest bitmap has room for a million, and shaping one can take a
+/// microsecond.
+inline constexpr std::size_t kMaxLongTextTotal = 4'000'000;
+inline constexpr std::size_t kShortText = 255;
+
 /// The lines laid out below the bottom of a cell, to align its text or to let its row grow. The highest row
 /// of an editor holds 27 of the usual size.
 inline constexpr std::size_t kMaxHiddenLines = 200;

@@ -19,8 +19,10 @@ std::u16string_view Prefix(std::u16string_view text, std::size_t length) {
 }  // namespace
 
 Z_POINTD CellText::ApplyTextBoxAlignment(const _TEXTLINE& line) const {
-  const double before = side == TextSide::Left ? 0 : side == TextSide::Center ? line.width / 2 : line.width;
-  return {anchor.x - before, anchor.y + line.yOffset};
+  const double slack = padded.width - line.width;
+  const double y = top + line.yOffset;
+  if (side == TextSide::Left) return {padded.x + indent, y};
+  return {padded.x + (side == TextSide::Center ? slack / 2 : slack) - indent, y};
 }
 
 bool CellTextLayout::HasContent(const MyXlsxObject& cell) const {
@@ -47,36 +49,38 @@ const CellText& CellTextLayout::FillTextBox(const MyXlsxObject& cell, const Z_RE
   const MyAlignment& alignment = m_workbook.styles.GetCellXF(cell.styleIndex).alignment;
   m_text.font = &m_fonts.Get(GetOwnFont(cell).lf, m_sheet.dPrintScale);
   m_text.isWrapped = alignment.wrapText;
-  const double indent = alignment.indent * m_text.font->indentStep;
+  m_text.indent = alignment.indent * m_text.font->indentStep;
   if (cell.IsNumeric()) {
     SetSingleLine(cell, ParseCellFormat(cell, rect.width));
   } else {
     m_text.box.Reset(m_text.isWrapped);
     AppendString(cell);
+    if (m_text.box.Text().size() > limits::kShortText) m_longTextTotal += m_text.box.Text().size();
     if (m_text.isWrapped) {
-      m_text.box.Wrap(std::trunc(rect.width - m_text.font->widths.zero / 2 - indent), rect.height);
+      m_text.box.Wrap(std::trunc(rect.width - m_text.font->widths.zero / 2 - m_text.indent), rect.height);
     } else {
       m_text.box.PlaceOnOneLine();
     }
   }
-  Align(cell, rect, indent);
+  Align(cell, rect);
   return m_text;
 }
 
 const CellText& CellTextLayout::FitNumber(const MyXlsxObject& cell, const Z_RECTD& rect) {
   constexpr double kSizes[] = {1, 0.9, 0.8, 0.7};
   std::u16string number(FillTextBox(cell, rect).box.Text());
-  number.erase(0, number.find_first_not_of(u' '));
+  number.erase(0, std::min(number.find_first_not_of(u' '), number.size() - 1));
   const double room = rect.width - m_text.font->padding;
   const auto fits = [&](double size) {
     SetSingleLine(cell, number, size);
-    return m_text.box.Lines().empty() || m_text.box.Lines().front().width <= room;
+    return m_text.box.Lines().front().width <= room;
   };
   if (std::ranges::none_of(kSizes, fits)) {
     const auto count = Truncate<std::size_t>(room / m_text.font->widths.hash);
     SetSingleLine(cell, std::u16string(std::clamp<std::size_t>(count, 1, number.size()), u'#'));
   }
-  Align(cell, rect, 0);
+  m_text.indent = 0;
+  Align(cell, rect);
   return m_text;
 }
 
@@ -111,9 +115,14 @@ void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view tex
   m_text.box.Append(text, m_fonts.Get(shown.lf, size * m_sheet.dPrintScale), shown.color);
 }
 
+std::size_t CellTextLayout::GetLongestText() const {
+  if (m_longTextTotal > limits::kMaxLongTextTotal) return limits::kShortText;
+  return m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText;
+}
+
 void CellTextLayout::AppendString(const MyXlsxObject& cell) {
   const SharedStringItem item = GetCellString(cell, m_sheet, m_workbook.sharedStrings);
-  const std::size_t longest = m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText;
+  const std::size_t longest = GetLongestText();
   std::u16string_view rest = Prefix(item.text, longest);
   const MyLogFont& ownFont = GetOwnFont(cell);
   if (cell.type != CellType::Error) {
@@ -135,14 +144,11 @@ void CellTextLayout::SetSingleLine(const MyXlsxObject& cell, std::u16string_view
   m_text.box.PlaceOnOneLine();
 }
 
-void CellTextLayout::Align(const MyXlsxObject& cell, const Z_RECTD& rect, double indent) {
+void CellTextLayout::Align(const MyXlsxObject& cell, const Z_RECTD& rect) {
   const CellXf& format = m_workbook.styles.GetCellXF(cell.styleIndex);
-  const double padding = m_text.font->padding;
   m_text.side = GetTextSide(format, cell.type, m_text.box.Text(), m_text.font->lf);
-  m_text.anchor.x = m_text.side == TextSide::Left     ? rect.x + padding + indent
-                    : m_text.side == TextSide::Center ? Center(rect).x - indent
-                                                      : Right(rect) - padding - indent;
-  m_text.anchor.y = GetTextTop(format, m_workbook.format, m_text.box, rect);
+  m_text.padded = Inflated(rect, -m_text.font->padding, 0);
+  m_text.top = GetTextTop(format, m_workbook.format, m_text.box, rect);
 }
 
 }  // namespace XlsxMultiplatform

@@ -19,7 +19,9 @@ struct CellText {
   const CellFont* font = nullptr;  ///< of the cell's format, at the print scale
   bool isWrapped = false;          ///< by its format; a number stays on one line even so
   TextSide side = TextSide::Left;
-  Z_POINTD anchor{};  ///< where that side of the first line has its top
+  Z_RECTD padded{};  ///< the rectangle without the padding at its sides
+  double indent = 0;
+  double top = 0;  ///< of the first line
 };
 
 /// Lays out the cells of one sheet, one at a time: each result lasts until the next call.
@@ -37,7 +39,7 @@ class CellTextLayout {
 
   const CellText& FillTextBox(const MyXlsxObject& cell, const Z_RECTD& rect);
 
-  /// For a number that would be cut off, and so read as another: it is set smaller until it lies within
+  /// For a number whose text would be cut off, and so read as another: it is set smaller until it lies within
   /// `rect`, and is a row of "#" when it would have to be too small.
   const CellText& FitNumber(const MyXlsxObject& cell, const Z_RECTD& rect);
 
@@ -48,14 +50,16 @@ class CellTextLayout {
   const MyLogFont& GetOwnFont(const MyXlsxObject& cell) const;
   std::u16string ParseCellFormat(const MyXlsxObject& cell, double cellWidth);
   void AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font, double size = 1);
+  std::size_t GetLongestText() const;
   void AppendString(const MyXlsxObject& cell);
   void SetSingleLine(const MyXlsxObject& cell, std::u16string_view text, double size = 1);
-  void Align(const MyXlsxObject& cell, const Z_RECTD& rect, double indent);
+  void Align(const MyXlsxObject& cell, const Z_RECTD& rect);
 
   const Xlsx& m_workbook;
   const MyWorksheet& m_sheet;
   CellFonts m_fonts;
   CellText m_text;
+  std::size_t m_longTextTotal = 0;
 };
 
 }  // namespace XlsxMultiplatform

@@ -8,7 +8,9 @@
 namespace XlsxMultiplatform {
 namespace {
 
+/// In em sizes. The least is what the usual fonts need for their lines not to touch.
 constexpr double kLineSpacing = 1.3;
+constexpr double kLeastLineSpacing = 1.15;
 
 constexpr bool EndsWord(char16_t c) { return c == u' ' || c == u'-' || c == u'\n'; }
 
@@ -114,6 +116,11 @@ void _XLSTEXTBOX::PlaceOnOneLine() {
 
 void _XLSTEXTBOX::Wrap(double width, double height) {
   if (!m_text.empty()) LineBreaker(*this, width, height).Run();
+  if (m_lines.size() < 2 || m_totalHeight <= height) return;
+  const double share = height / m_totalHeight;
+  if (share * kLineSpacing < kLeastLineSpacing) return;
+  for (_TEXTLINE& line : m_lines) line.yOffset *= share;
+  m_totalHeight = height;
 }
 
 /// Visits at least one run, so that an empty line has the height of the font that it is in.

@@ -33,8 +33,8 @@ class _XLSTEXTBOX {
   void Append(std::u16string_view text, const CellFont& font, Color color);
 
   void PlaceOnOneLine();
-  /// Breaks at line feeds, after blanks and hyphens, and within a word that is longer than a line. What lies
-  /// far below `height` is left out.
+  /// Breaks at line feeds, after blanks and hyphens, and within a word that is longer than a line. Lines that
+  /// nearly fit into `height` move closer until they do, and what lies far below it is left out.
   void Wrap(double width, double height);
 
   std::u16string_view Text() const { return m_text; }

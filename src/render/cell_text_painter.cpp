@@ -18,18 +18,17 @@ class CellTextPainter {
   CellTextPainter(const PageContext& page, const PageCells& cells, CellTextLayout& layout)
       : m_page(page), m_cells(cells), m_layout(layout), m_background(page) {}
 
-  /// Of the cells beside the page only the nearest on each side can reach it.
+  /// Of the cells beside the page only the nearest on each side can reach it, and only over empty cells.
   void DrawRow(const PageRow& row) {
+    const auto isOpen = [&](std::uint32_t col) { return !StopsText(row.CellAt(col)); };
     const MyXlsxObject* begin = row.onPage.data();
-    const MyXlsxObject* end = begin + row.onPage.size();
-    if (begin == end || !StopsText(*begin)) DrawCell(row, FindStopBefore(row, begin));
+    if (isOpen(m_page.pageCells.ColFirst)) DrawCell(row, FindStopBefore(row, begin));
     for (const MyXlsxObject& cell : row.onPage) DrawCell(row, &cell);
-    if (begin == end || !StopsText(end[-1])) DrawCell(row, FindStopFrom(row, end));
+    if (isOpen(m_page.pageCells.ColLast)) DrawCell(row, FindStopFrom(row, begin + row.onPage.size()));
   }
 
   void DrawMergedRange(const PlacedCell& placed) {
-    if (const CellText* text = LayOut(placed))
-      DrawText(placed, KeepNumberWhole(placed, *text, placed.rect), placed.rect);
+    if (m_layout.HasContent(placed.cell)) DrawText(placed, nullptr);
   }
 
  private:
@@ -59,40 +58,31 @@ class CellTextPainter {
     return RectFromEdges(left, row.y, std::max(right, Right(placed.rect)), Bottom(placed.rect));
   }
 
-  /// Null when the cell shows no text.
-  const CellText* LayOut(const PlacedCell& placed) {
-    if (!m_layout.HasContent(placed.cell)) return nullptr;
-    const CellText& text = m_layout.FillTextBox(placed.cell, placed.rect);
-    return text.box.Lines().empty() ? nullptr : &text;
-  }
-
-  const CellText& KeepNumberWhole(const PlacedCell& placed, const CellText& text, const Z_RECTD& room) {
-    return placed.cell.IsNumeric() && !FitsAcross(text, room) ? m_layout.FitNumber(placed.cell, placed.rect)
-                                                              : text;
-  }
-
   void DrawCell(const PageRow& row, const MyXlsxObject* cell) {
-    if (!cell || cell->merged || cell->IsEmpty()) return;
+    if (!cell || cell->merged || !m_layout.HasContent(*cell)) return;
     m_page.poll.CheckTimeoutAt(m_cellCount++);
     const Z_RECTD rect = m_cells.GetRect(row, cell->uCol);
-    if (rect.width <= 0) return;
-    const PlacedCell placed{*cell, m_layout.GetContinuousCellDimensions(*cell, rect)};
-    const CellText* laidOut = LayOut(placed);
-    if (!laidOut) return;
-    if (laidOut->isWrapped)
-      return DrawText(placed, KeepNumberWhole(placed, *laidOut, placed.rect), placed.rect);
-
-    const Z_RECTD room = FitsAcross(*laidOut, rect) ? rect : GetOverflowRoom(row, placed);
-    const CellText& text = KeepNumberWhole(placed, *laidOut, room);
-    if (text.box.Lines().empty()) return;
-    if (!FitsAcross(text, rect)) {
-      m_background.ClearTextBkgnd(row, std::max(text.Left(), room.x), std::min(text.Right(), Right(room)));
-    }
-    const bool isCutOff = !FitsAcross(text, room) || text.box.Lines().front().height >= row.height;
-    DrawText(placed, text, isCutOff ? OuterClip(room) : std::nullopt);
+    if (rect.width > 0) DrawText({*cell, m_layout.GetContinuousCellDimensions(*cell, rect)}, &row);
   }
 
-  void DrawText(const PlacedCell& /*placed*/, const CellText& text, const OuterClip& clip) {
+  /// `row` is the one over which the text may run; a merged range has none.
+  void DrawText(const PlacedCell& placed, const PageRow* row) {
+    const CellText* text = &m_layout.FillTextBox(placed.cell, placed.rect);
+    if (text->box.Lines().empty()) return;
+    const bool isConfined = !row || text->isWrapped;
+    const Z_RECTD room =
+        isConfined || FitsAcross(*text, placed.rect) ? placed.rect : GetOverflowRoom(*row, placed);
+    if (placed.cell.IsNumeric() && !FitsAcross(*text, room))
+      text = &m_layout.FitNumber(placed.cell, placed.rect);
+    if (!isConfined) {
+      m_background.ClearTextBkgnd(*row, std::max(text->Left(), room.x), std::min(text->Right(), Right(room)));
+    }
+    const bool isCutOff =
+        isConfined || !FitsAcross(*text, room) || text->box.Lines().front().height >= room.height;
+    DrawLines(*text, isCutOff ? std::optional(room) : std::nullopt);
+  }
+
+  void DrawLines(const CellText& text, const std::optional<Z_RECTD>& clip) {
     if (clip && !m_page.IsObjectInsidePage(*clip)) return;
     const Z_RECTD shown = clip ? Intersection(*clip, m_page.pageRect) : m_page.pageRect;
     std::optional<ClipScope> scope;

@@ -84,6 +84,17 @@ TEST(CellText, IsCutToItsLimitBetweenCharacters) {
   EXPECT_EQ(FirstLine(Load(TextCell("A1", start + "\U0001F600 and more"), "")), start + " at 1.75,0.5");
 }
 
+TEST(CellText, IsCutShortOnceLongTextsHaveTakenTheirShare) {
+  const LoadedWorkbook loaded = Load(TextCell("A1", std::string(4000, 'x')), "");
+  TraceEngine engine;
+  CellTextLayout layout(loaded.workbook, loaded.Sheet(), engine);
+  const auto length = [&] {
+    return layout.FillTextBox(*loaded.Cell("A1"), {0, 0, 70, 20}).box.Text().size();
+  };
+  for (std::size_t total = 0; total <= limits::kMaxLongTextTotal; total += 4000) ASSERT_EQ(length(), 4000U);
+  EXPECT_EQ(length(), limits::kShortText);
+}
+
 TEST(CellFormat, AConditionComesBeforeATableStyleWhichLeavesACellItsOwnColor) {
   constexpr Color kRed = FromRgb(0xFF0000);
   constexpr Color kGreen = FromRgb(0x00FF00);

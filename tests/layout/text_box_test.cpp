@@ -64,13 +64,20 @@ TEST_F(TextBox, KeepsAWordWholeAcrossRunsAndStacksLinesByTheirLargestFont) {
   box.Append(u"one ", small, kBlack);
   box.Append(u"T", large, kBlack);
   box.Append(u"wo three", small, kBlack);
-  box.Wrap(70, 100);
+  box.Wrap(70, 200);
 
   ASSERT_EQ(Shown(), "one |T+wo |three");
   using ::testing::FieldsAre, ::testing::_;
   EXPECT_THAT(box.Lines(), ::testing::ElementsAre(FieldsAre(_, _, 20, 30, 0), FieldsAre(_, _, 40, 40, 26),
                                                   FieldsAre(_, _, 20, 50, 78)));
   EXPECT_EQ(box.TotalHeight(), 104);
+}
+
+TEST_F(TextBox, ClosesUpLinesThatNearlyFit) {
+  Wrap(u"1\n2\n3\n4", 50);
+  EXPECT_DOUBLE_EQ(box.Lines().back().yOffset, 75);
+  Wrap(u"1\n2\n3\n4\n5", 50);
+  EXPECT_DOUBLE_EQ(box.Lines().back().yOffset, 104);
 }
 
 TEST_F(TextBox, LeavesOutWhatLiesFarBelowTheCell) {

@@ -157,6 +157,10 @@ TEST(CellLayer, ShowsOnAPageWhatReachesItFromOutside) {
   } cases[] = {
       {Row(1, TextCell("A1", veryLong)), "", 3, {Text(veryLong, "1.75,0.5")}},
       {Row(1, TextCell("A1", veryLong)), "", 4, {}},
+      {Row(1, TextCell("A1", veryLong) + TextCell("F1", "f")),
+       "",
+       3,
+       {Text(veryLong, "1.75,0.5"), Text("f", "351.75,0.5")}},
       {Row(1, TextCell("A1", veryLong) + TextCell("B1", "b")), "", 3, {}},
       {Row(1, TextCell("F1", veryLong, 1)), "", 1, {Text(veryLong, "68.25,0.5")}},
       {Row(1, TextCell("A1", "a", 1)), Merged("A1:F4"), 7, {Text("a", "411.25,60.5")}},
