@@ -1,6 +1,7 @@
 #include "render/drawing_walk.h"
 
 #include "base/limits.h"
+#include "render/slicer.h"
 #include "shapes/picture.h"
 #include "shapes/shape.h"
 
@@ -31,10 +32,11 @@ XmlNode FindObject(XmlNode anchor) {
 
 bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
 
+XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
+
 /// Pictures and charts take the size of a one-cell anchor; other objects have their own.
 bool HasOwnSize(XmlNode object) {
-  return !XmlIsNamed(object, "xdr:pic") &&
-         !(XmlIsNamed(object, "xdr:graphicFrame") && !XmlIsNamed(object.parent(), "mc:Choice"));
+  return FindSlicer(object) || !(XmlIsNamed(object, "xdr:pic") || XmlIsNamed(object, "xdr:graphicFrame"));
 }
 
 shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& images) {
@@ -43,7 +45,7 @@ shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& i
   return {.engine = page.engine,
           .utilEngine = page.utilEngine,
           .theme = page.workbook.theme,
-          .dpi = page.workbook.Options.Resolution(page.sheet.dPrintScale),
+          .dpi = page.Resolution(),
           .normalFont = normalFont,
           .sheetColor = page.sheet.clBackColor,
           .outerClip = page.marginsRect,
@@ -82,8 +84,18 @@ class DrawingWalk {
       PassOverFailure([&] { shapes::DrawSPContainerODraw(m_context, object, frame); });
     } else if (XmlIsNamed(object, "xdr:grpSp")) {
       DrawSPGRContainerODraw(object, frame, depth + 1);
-    } else if (XmlIsNamed(object, "xdr:pic") && m_page.IsObjectInsidePage(frame.UprightBox())) {
+    } else if (m_page.IsObjectInsidePage(frame.UprightBox())) {
+      DrawUprightObject(object, frame);
+    }
+  }
+
+  /// An object that is never turned, and belongs to the pages that its box touches.
+  void DrawUprightObject(XmlNode object, const Frame& frame) {
+    if (XmlIsNamed(object, "xdr:pic")) {
       PassOverFailure([&] { shapes::DrawXlsxImage(m_context, object, frame); });
+    } else if (const XmlNode slicer = FindSlicer(object)) {
+      if (!m_slicers) m_slicers.emplace(m_page);
+      DrawSlicerObject(m_page, *m_slicers, slicer, frame.UprightBox());
     }
   }
 
@@ -99,6 +111,7 @@ class DrawingWalk {
 
   const PageContext& m_page;
   shapes::DrawingContext m_context;
+  std::optional<SlicerSource> m_slicers;
   std::size_t m_childCount = 0;  ///< of all groups so far
 };
 

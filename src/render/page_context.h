@@ -15,6 +15,8 @@ struct PageContext {
   Z_RECTD GetRangeRect(const MyCellBounds& range) const {
     return ToSheet(sheet.grid.GetRangeDimensions(range));
   }
+  /// The sheet pixels in an inch, across and down.
+  Z_POINTD Resolution() const { return workbook.Options.Resolution(sheet.dPrintScale); }
   bool IsObjectInsidePage(const Z_RECTD& box) const { return Touches(box, pageRect); }
 
   const Xlsx& workbook;
