@@ -34,6 +34,12 @@ Z_HFILE Open(const std::string& file, const std::u16string& name) {
   throw RequestError(file, ZFX_ERROR_FILE_NOT_FOUND);
 }
 
+Error BadPageOptions(std::string_view file) {
+  return {ExitCode::Usage,
+          fmt::format("{}: the page is too large, or has no room inside its margins (status {})", file,
+                      +Z_ERROR_INVALID_ARGUMENT)};
+}
+
 /// The items block with the array that it points to.
 struct ItemStore : _METADATAITEMS {
   static std::int32_t MakeRoom(_METADATAITEMS* block, std::uint32_t count) noexcept try {
@@ -109,6 +115,8 @@ _FILEINFO Document::Info(std::int32_t page) {
                         .pDispatchExtra = &m_extra,
                         .pPasswordOptions = m_passwords.Options()};
   const std::int32_t status = fltInfo(&request);
+  // The request is complete, so only the user's page options can be at fault.
+  if (status == Z_ERROR_INVALID_ARGUMENT) throw BadPageOptions(m_settings.file);
   Check(status == ZFX_ERROR_DECRYPTION ? request.nErrorDetail : status);
   return info;
 }

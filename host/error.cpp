@@ -21,7 +21,6 @@ constexpr Meaning kMeanings[] = {
     {Z_ERROR_FILE_READ, "the file is cut short or cannot be read"},
     {Z_ERROR_FILE_FORMAT, "not an .xlsx or .xlsb workbook, or a damaged one"},
     {ZFX_ERROR_FILE_NOT_FOUND, "no such file"},
-    {Z_ERROR_INVALID_ARGUMENT, "cannot be laid out with these options"},
     {Z_ERROR_FILE_OPEN, "the file cannot be opened"},
     {Z_ERROR_ENGINE, "the drawing engine failed"},
     {ZFX_ERROR_NO_PASSWORD, "a password is needed; give it with --password-file", ExitCode::Password},

@@ -13,7 +13,7 @@ Image::Image(std::int64_t width, std::int64_t height, bool hasAlpha) {
                           hasAlpha ? 32 : 24) != Z_SUCCESS) {
     throw std::bad_alloc();
   }
-  Z_FillBitmap(&m_bitmap, 0);
+  std::memset(m_bitmap.pData, 0, std::size_t{m_bitmap.BytesPerLine} * m_bitmap.Height);
 }
 
 void Image::Set(std::int64_t x, std::int64_t y, Pixel pixel) {
