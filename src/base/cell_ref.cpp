@@ -97,6 +97,12 @@ MyCellBounds GetCellBounds(std::string_view text) {
   return {first.row, std::max(first.row, second.row), first.col, std::max(first.col, second.col)};
 }
 
+std::optional<MyCellBounds> ParseArea(std::string_view text) {
+  const CellRange range{{}, CellRef::Parse(text), CellRef::Parse(SecondCorner(text))};
+  if (!range.IsValid() || range.Bounds().RowFirst == 0) return std::nullopt;
+  return range.Bounds();
+}
+
 std::u16string MakeCellRefText(const CellRef& cell) {
   std::u16string text;
   for (std::uint32_t rest = cell.col; rest > 0; rest = (rest - 1) / kLetterCount) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,9 @@ std::uint32_t GetColIndex(std::string_view reference);
 /// The bounds of "A1" or "A1:B2". The first reference gives the first row and column, and the last ones are
 /// never below them.
 MyCellBounds GetCellBounds(std::string_view text);
+
+/// The cells of "A1", "A1:B2" or "A:C"; nothing for a text that names none.
+std::optional<MyCellBounds> ParseArea(std::string_view text);
 
 /// The A1 text of a cell, with "$" before each absolute part.
 std::u16string MakeCellRefText(const CellRef& cell);

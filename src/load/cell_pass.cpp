@@ -2,7 +2,9 @@
 
 #include "formula/recalculation.h"
 #include "layout/sheet_text.h"
+#include "load/graphic_rules.h"
 #include "load/page_cutter.h"
+#include "load/rule_pass.h"
 #include "load/table_pass.h"
 
 namespace XlsxMultiplatform {
@@ -10,6 +12,8 @@ namespace XlsxMultiplatform {
 void FillCellProperties(const LoadContext& context, const SheetContent& content, FormulaEvaluator& evaluator,
                         MyWorksheet& sheet) {
   RecalculateSheetFormulas(sheet, content.formulas, evaluator);
+  ResolveGraphicRules(content.rules, sheet, context.formatBudget);
+  ApplyConditionalFormatting(context, content.rules.formats, evaluator, sheet);
   ApplyTableStyles(context.workbook.styles.tableStyles, sheet, context.formatBudget);
 
   // Rows grow first, so that a sheet that is fitted to its page still fits.

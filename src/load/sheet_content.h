@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "load/conditional_format.h"
 #include "model/cell.h"
 #include "model/formula_source.h"
 
@@ -43,6 +44,7 @@ struct SheetContent {
   std::vector<MyXlsxObject> emptyFormulaCells;  ///< see MyWorksheet; each is in `cells` too, as a blank
 
   SheetFormulas formulas;
+  SheetRules rules;
   PageSetup pageSetup;
 };
 

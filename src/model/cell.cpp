@@ -32,9 +32,10 @@ std::span<const MyXlsxObject> CellTable::Between(CellKey first, CellKey last) co
   return {begin, std::ranges::upper_bound(begin, m_cells.end(), last, {}, &MyXlsxObject::Key)};
 }
 
-void CellTable::Insert(std::span<const MyXlsxObject> cells) {
-  m_cells.insert(m_cells.end(), cells.begin(), cells.end());
-  PutInOrder(m_cells);
+void CellTable::Insert(std::vector<MyXlsxObject> cells) {
+  PutInOrder(cells);
+  const auto added = m_cells.insert(m_cells.end(), cells.begin(), cells.end());
+  std::ranges::inplace_merge(m_cells, added, {}, &MyXlsxObject::Key);
 }
 
 std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key) {

@@ -78,8 +78,9 @@ class CellTable {
     }
   }
 
-  /// Adds cells in places that hold none. Pointers to cells are no longer valid afterwards.
-  void Insert(std::span<const MyXlsxObject> cells);
+  /// Adds cells in places that hold none; of those for one place the last counts. Pointers to cells are no
+  /// longer valid afterwards.
+  void Insert(std::vector<MyXlsxObject> cells);
 
  private:
   static constexpr std::uint32_t kAnyColumn = std::numeric_limits<std::uint16_t>::max();

@@ -10,6 +10,7 @@
 #include "model/pages.h"
 #include "model/range_index.h"
 #include "model/range_map.h"
+#include "model/rule_graphics.h"
 #include "model/strings.h"
 #include "model/styled_table.h"
 #include "model/table.h"
@@ -61,6 +62,9 @@ struct MyWorksheet {
   std::vector<Table> tables;
   RangeMap<StyledTable> styledTables;  ///< those of both that have a style
   std::vector<Dxf> tableFormats;       ///< what the table styles give its cells
+
+  RangeMap<DataBar> dataBars;
+  RangeMap<IconSet> iconSets;
 
   XmlPart drawing;
   XmlPart vmlDrawing;

@@ -4,6 +4,7 @@
 #include "render/borders.h"
 #include "render/cell_text_painter.h"
 #include "render/page_cells.h"
+#include "render/rule_graphics.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -50,6 +51,9 @@ void DrawSheetCells(const PageContext& page) {
   cells.ForEachCell([&](const PlacedCell& placed) { FillCell(page, placed); });
   page.engine.SetAntiAliasMode(zbdrw::AntiAliasMode::Smooth);
   cells.ForEachCell([&](const PlacedCell& placed) { DrawCellBorders(page, placed); });
+  if (!page.sheet.dataBars.IsEmpty()) {
+    cells.ForEachCell([&](const PlacedCell& placed) { DrawCellDataBar(page, placed.cell); });
+  }
   DrawCellTexts(page, cells, layout);
   page.poll.CheckTimeout();
 }

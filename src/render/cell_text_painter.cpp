@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "render/rule_graphics.h"
 #include "render/text_background.h"
 
 namespace XlsxMultiplatform {
@@ -16,7 +17,7 @@ bool FitsAcross(const CellText& text, const Z_RECTD& room) {
 class CellTextPainter {
  public:
   CellTextPainter(const PageContext& page, const PageCells& cells, CellTextLayout& layout)
-      : m_page(page), m_cells(cells), m_layout(layout), m_background(page) {}
+      : m_page(page), m_cells(cells), m_layout(layout), m_background(page), m_icons(page) {}
 
   /// Of the cells beside the page only the nearest on each side can reach it, and only over empty cells.
   void DrawRow(const PageRow& row) {
@@ -68,7 +69,7 @@ class CellTextPainter {
   /// `row` is the one over which the text may run; a merged range has none.
   void DrawText(const PlacedCell& placed, const PageRow* row) {
     const CellText* text = &m_layout.FillTextBox(placed.cell, placed.rect);
-    if (text->box.Lines().empty()) return;
+    if (text->box.Lines().empty() || !m_icons.DrawCellIconSet(placed.cell, *text)) return;
     const bool isConfined = !row || text->isWrapped;
     const Z_RECTD room =
         isConfined || FitsAcross(*text, placed.rect) ? placed.rect : GetOverflowRoom(*row, placed);
@@ -110,6 +111,7 @@ class CellTextPainter {
   const PageCells& m_cells;
   CellTextLayout& m_layout;
   TextBackground m_background;
+  IconPainter m_icons;
   std::unordered_map<const CellFont*, DrawFont> m_drawFonts;
   std::size_t m_cellCount = 0;
 };

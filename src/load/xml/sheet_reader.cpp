@@ -1,6 +1,7 @@
 #include "load/xml/sheet_reader.h"
 
 #include "load/xml/anchor_reader.h"
+#include "load/xml/rule_reader.h"
 #include "load/xml/sheet_data_reader.h"
 #include "load/xml/table_reader.h"
 
@@ -61,6 +62,8 @@ SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName,
   rows.ReadSheetData(XmlChild(worksheet, "sheetData"));
   ReadDefaultSizes(XmlChild(worksheet, "sheetFormatPr"), content);
   content.columns = ReadColumns(worksheet);
+  content.rules =
+      ReadConditionalFormats(worksheet, {context.workbook.theme, context.workbook.styles.indexedColors});
   content.pageSetup = ReadPageSetup(worksheet);
 
   sheet.mergedCells = GetMergedCells(worksheet);

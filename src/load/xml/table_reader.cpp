@@ -7,9 +7,9 @@ namespace {
 
 std::optional<TableBase> ParseTableBase(XmlNode root, XmlNode location, XmlNode style,
                                         const char* columnStripes) {
-  const CellRange range = CellRange::Parse(XmlText(location, "ref"));
-  if (!range.IsValid() || range.Bounds().RowFirst == 0) return std::nullopt;
-  return TableBase{.ref = range.Bounds(),
+  const std::optional<MyCellBounds> ref = ParseArea(XmlAttribute(location, "ref"));
+  if (!ref) return std::nullopt;
+  return TableBase{.ref = *ref,
                    .name = XmlText(root, "name"),
                    .styleName = XmlText(style, "name"),
                    .showColumnStripes = XmlBool(style, columnStripes),
