@@ -40,8 +40,9 @@ class PageCells {
 
   template <typename Visitor>
   void ForEachMergedRange(Visitor visit) const {
+    std::size_t count = 0;
     for (const Merge& merge : m_merges) {
-      m_page.poll.CheckTimeoutAt(&merge - m_merges.data() + 1);
+      m_page.poll.CheckTimeoutAt(count++);
       visit(PlacedCell{merge.cell, m_page.GetRangeRect(*merge.range), merge.range});
     }
   }

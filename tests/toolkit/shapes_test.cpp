@@ -45,6 +45,11 @@ TEST(Lines, StayVisibleOnTheEdgesOfThePage) {
   picture.Transform(10, 0, 0, 10, 0, 0);
   picture->DrawRectangle(picture.MakePen(0), nullptr, {0, 0, 0.4, 0.3});
   EXPECT_THAT(picture.Show(), ElementsAre("####", "#..#", "####"));
+
+  Picture clipped(6, 5);
+  clipped->SetClipRect({1, 1, 4, 3}, CombineMode::Replace);
+  clipped->DrawRectangle(clipped.MakePen(), nullptr, {1, 1, 4, 3});
+  EXPECT_THAT(clipped.Show(), ElementsAre("......", ".####.", ".#..#.", ".####.", "......"));
 }
 
 TEST(Lines, EndAtTheirPointsWhenWide) {

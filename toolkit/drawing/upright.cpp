@@ -15,7 +15,8 @@ Span SpanBetween(double a, double b) {
   return {start, std::max(Snap(std::max(a, b)), AreEqual(a, b) ? start : start + 1)};
 }
 
-/// What a line at `coordinate` covers across its direction. One on the page's far edge is kept on the page.
+/// What a line at `coordinate` covers across its direction. One on the far edge of the page, or of the clip
+/// that stands for its margins, is kept inside.
 Span Across(double coordinate, int thickness, int pageEnd) {
   const int centre = Snap(coordinate);
   const int start = centre - thickness / 2 - (centre == pageEnd && thickness == 1 ? 1 : 0);
@@ -71,7 +72,7 @@ void FillUpright(Canvas& canvas, Z_POINTD corner, Z_POINTD opposite, const Paint
 
 void StrokeUpright(Canvas& canvas, std::span<const Z_POINTD> points, bool isClosed, const Stroke& stroke) {
   const int thickness = stroke.Thickness();
-  const PixelBox page = canvas.Page();
+  const PixelBox page = canvas.Visible();
   const bool coversEnds = isClosed || stroke.coversEnds;
   std::size_t visited = 0;
   ForEachSegment(points, isClosed, [&](Z_POINTD from, Z_POINTD to) {
