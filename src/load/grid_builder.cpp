@@ -103,8 +103,9 @@ void FitGridToUsedRange(const XlsxOptions& options, MyWorksheet& sheet) {
   for (const DrawingAnchor& anchor : sheet.anchors) {
     if (anchor.to) continue;
     const Z_POINTD corner = grid.GetXYOffsets(anchor.from.cell);
-    reach.x = std::max(reach.x, corner.x + Round(EmuToPixels(anchor.extent.x, options.uXResolution)));
-    reach.y = std::max(reach.y, corner.y + Round(EmuToPixels(anchor.extent.y, options.uYResolution)));
+    const Z_POINTD end{anchor.from.offset.x + anchor.extent.x, anchor.from.offset.y + anchor.extent.y};
+    reach.x = std::max(reach.x, corner.x + Round(EmuToPixels(end.x, options.uXResolution)));
+    reach.y = std::max(reach.y, corner.y + Round(EmuToPixels(end.y, options.uYResolution)));
   }
   grid.columns.Extend(reach.x);
   grid.rows.Extend(reach.y);

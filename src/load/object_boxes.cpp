@@ -6,10 +6,11 @@
 namespace XlsxMultiplatform {
 namespace {
 
+/// A hidden column or row has no inside: an object that lies in it vanishes with it.
 Z_POINTD GetMarkerPosition(const XlsxGrid& grid, const CellMarker& marker, Z_POINTD dpi) {
-  const Z_POINTD corner = grid.GetXYOffsets(marker.cell);
+  const Z_RECTD cell = grid.GetCellDimensions(marker.cell);
   const Z_POINTD offset = EmuToPixels(marker.offset, dpi);
-  return {corner.x + offset.x, corner.y + offset.y};
+  return {cell.x + (cell.width > 0 ? offset.x : 0), cell.y + (cell.height > 0 ? offset.y : 0)};
 }
 
 /// Never less than empty: the ends of an upright line may change sides on a grid that is not its author's.

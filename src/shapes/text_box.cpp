@@ -36,14 +36,6 @@ Z_RECTD GetTextArea(const Z_RECTD& box, XmlNode bodyProperties, Z_POINTD dpi) {
                        Bottom(box) - inset("bIns", dpi.y, kEndInches));
 }
 
-/// A box that asks not to be wrapped was sized for its author's fonts, and has no room for one more line.
-_SHAPETEXTBOX LayOut(Engine& utilEngine, std::span<const ShapeParagraph> paragraphs, Z_POINTD room,
-                     XmlNode bodyProperties) {
-  _SHAPETEXTBOX text = BreakLines(utilEngine, paragraphs, room);
-  if (text.isComplete || XmlAttribute(bodyProperties, "wrap") != "none") return text;
-  return BreakLines(utilEngine, paragraphs, {std::numeric_limits<double>::infinity(), room.y});
-}
-
 void DrawPiece(Engine& engine, const ShapeTextPiece& piece, Z_POINTD origin) {
   const ShapeRun& run = *piece.run;
   const DrawFont font(engine, run.font);
@@ -62,10 +54,17 @@ void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode b
   const std::vector<ShapeParagraph> paragraphs = ReadParagraphs(context, body, fontReference, shape.brush);
   const bool isMiddle = XmlAttribute(properties, "anchor") == "ctr";
   const double height = Bottom(frame.box) - (isMiddle ? frame.box.y : area.y);
-  const _SHAPETEXTBOX text = LayOut(context.utilEngine, paragraphs, {area.width, height}, properties);
+  _SHAPETEXTBOX text = BreakLines(context.utilEngine, paragraphs, {area.width, height});
+  Frame visible = frame;
+  // A box that asks not to be wrapped was sized for its author's fonts, and has no room for one more line.
+  // Its lines may then run out of it, by half its width to either side.
+  if (!text.isComplete && XmlAttribute(properties, "wrap") == "none") {
+    text = BreakLines(context.utilEngine, paragraphs, {std::numeric_limits<double>::infinity(), height});
+    visible.box = Inflated(frame.box, frame.box.width / 2, 0);
+  }
   if (std::ranges::all_of(text.lines, [](const ShapeTextLine& line) { return line.pieces.empty(); })) return;
 
-  const ClipScope clip(context.engine, context.outerClip, frame.UprightBox());
+  const ClipScope clip(context.engine, context.outerClip, visible.UprightBox());
   std::optional<TransformScope> turn;
   if (frame.rotation != 0) turn.emplace(context.engine, frame.Matrix());
   const double top = isMiddle ? Center(area).y - text.height / 2 : area.y;

@@ -124,6 +124,19 @@ TEST_F(DrawingWalk, DrawsNothingOfWhatIsHiddenEmptyOrNestedTooDeep) {
   }
 }
 
+TEST_F(DrawingWalk, LetsAPictureVanishWithItsRow) {
+  const std::string anchor = "<xdr:twoCellAnchor>" + Marker("xdr:from", 1, 1, 2) +
+                             Marker("xdr:to", 2, 1, 18) + Picture("photo") + "</xdr:twoCellAnchor>";
+  EXPECT_THAT(Draw(WithDrawing(anchor)), ElementsAre(HasSubstr("to 72,22 86x16")));
+  EXPECT_THAT(Draw(WithDrawing(anchor, "<sheetData><row r='2' hidden='1'/></sheetData>")), IsEmpty());
+}
+
+TEST_F(DrawingWalk, FindsTheSheetGrownToTheFarCornerOfAOneCellAnchor) {
+  const std::string anchor = "<xdr:oneCellAnchor>" + Marker("xdr:from", 1, 1, 5) +
+                             Extent("xdr:ext", 900, 10) + "</xdr:oneCellAnchor>";
+  EXPECT_NEAR(LoadedWorkbook(WithDrawing(anchor)).Sheet().grid.columns.Total(), 975, 0.01);
+}
+
 TEST_F(DrawingWalk, PassesOverBadPicturesAndDecodesEachPartOnce) {
   std::string children;
   for (const char* id : {"bad", "missing", "photo", "bad", "photo"}) children += Picture(id, kLowerRight);

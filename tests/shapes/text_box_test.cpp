@@ -61,6 +61,7 @@ TEST(ShapeText, KeepsWhatItCanInALowBox) {
   const std::string text = Paragraph(TextRun("first second"));
   EXPECT_EQ(Layout(text, 10), R"("first " at 9,4;)");
   EXPECT_EQ(Layout("<a:bodyPr wrap='none'/>" + text, 30), R"("first second" at 9,4;)");
+  EXPECT_EQ(Trace("<a:bodyPr wrap='none'/>" + text, {{0, 0, 100, 30}}).at(0), "clip -50,0 200x30");
   EXPECT_THAT(Layout(Paragraph(TextRun(std::string(2000, 'x') + " end")), 9000), HasSubstr("end"));
 }
 
