@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formula/segments.h"
+#include "formula/work_budget.h"
 
 namespace XlsxMultiplatform {
 
@@ -14,6 +15,10 @@ class CompiledFormula {
   /// `text` is in A1 notation, without the "=". One that is not understood, or that calls a function which
   /// the engine does not compute, becomes the constant "not computed".
   explicit CompiledFormula(std::u16string_view text);
+
+  /// For one that is kept for many uses. It is also "not computed" when the budget has no room for it.
+  CompiledFormula(std::u16string_view text, formula::WorkBudget& budget)
+      : CompiledFormula(budget.MakeRoomFor(text.size()) ? text : u"") {}
 
   /// They always reduce to exactly one value.
   std::span<const formula::ArgSegment> Segments() const { return m_segments; }

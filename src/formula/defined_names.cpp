@@ -3,9 +3,9 @@
 namespace XlsxMultiplatform::formula {
 namespace {
 
-DefinedNames::Meaning Compile(std::u16string_view text) {
+DefinedNames::Meaning Compile(std::u16string_view text, WorkBudget& budget) {
   if (auto ref = TableRef::Parse(text)) return std::move(*ref);
-  return CompiledFormula(text);
+  return CompiledFormula(text, budget);
 }
 
 }  // namespace
@@ -17,12 +17,12 @@ DefinedNames::DefinedNames(std::span<const DefinedName> names) {
 }
 
 const DefinedNames::Meaning* DefinedNames::FindCompiledName(std::u16string_view name,
-                                                            std::size_t sheetPosition) {
+                                                            std::size_t sheetPosition, WorkBudget& budget) {
   auto found = m_definitions.find({sheetPosition, name});
   if (found == m_definitions.end()) found = m_definitions.find({std::nullopt, name});
   if (found == m_definitions.end()) return nullptr;
   Definition& definition = found->second;
-  if (!definition.meaning) definition.meaning = Compile(definition.text);
+  if (!definition.meaning) definition.meaning = Compile(definition.text, budget);
   return &*definition.meaning;
 }
 

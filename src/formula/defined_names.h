@@ -23,7 +23,7 @@ class DefinedNames {
   explicit DefinedNames(std::span<const DefinedName> names);
 
   /// The sheet's own name of that spelling, else the workbook's, else null. It stays valid.
-  const Meaning* FindCompiledName(std::u16string_view name, std::size_t sheetPosition);
+  const Meaning* FindCompiledName(std::u16string_view name, std::size_t sheetPosition, WorkBudget& budget);
 
  private:
   using Key = std::pair<std::optional<std::size_t>, std::u16string_view>;

@@ -1,5 +1,6 @@
 #include "formula/evaluation.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "formula/function_table.h"
@@ -30,14 +31,15 @@ class Evaluation {
   ExcelValue operator()(const ExcelValue& constant) const { return constant; }
 
   ExcelValue operator()(const CellRange& range) const {
-    if (!range.sheetName.empty() && range.sheetName != m_context.sheet.sheetName)
-      return ExcelValue::NotComputed();
+    const bool isOnSheet = range.sheetName.empty() || range.sheetName == m_context.sheet.sheetName;
+    if (!m_context.budget.Spend(range.sheetName.size()) || !isOnSheet) return ExcelValue::NotComputed();
     return ExcelValue::Reference(ResolveRange(range, m_origin, m_context.cell));
   }
 
   ExcelValue operator()(const NameUse& use) const {
     if (!m_context.budget.Spend(use.name.size())) return ExcelValue::NotComputed();
-    const DefinedNames::Meaning* meaning = m_names.FindCompiledName(use.name, m_context.sheet.position);
+    const DefinedNames::Meaning* meaning =
+        m_names.FindCompiledName(use.name, m_context.sheet.position, m_context.budget);
     if (!meaning) return ExcelValue::NotComputed();
     return std::visit([this](const auto& definition) { return this->EvaluateDefinedName(definition); },
                       *meaning);

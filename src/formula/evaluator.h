@@ -22,6 +22,9 @@ class FormulaEvaluator {
   /// Of `workbook` it reads the shared strings and the date system. It and `names` must outlive the engine.
   FormulaEvaluator(const Xlsx& workbook, std::span<const DefinedName> names, AbortPoll poll);
 
+  /// Compiles a formula that is kept for many cells.
+  CompiledFormula Compile(std::u16string_view text) { return {text, m_budget}; }
+
   /// The value of `formula` in `cell`, which need not be stored: a number, a text, a boolean, an error or
   /// "not computed". `origin` is the cell for which the formula is written; relative references count from
   /// there. `onRead` is told of each stored cell that the formula reads.

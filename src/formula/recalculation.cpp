@@ -105,6 +105,7 @@ class Recalculation {
     for (; m_open.size() > place; m_open.pop_back()) TaskOf(*m_tasks[m_open.back()].cell) = kNone;
   }
 
+  /// A cell's own formula is compiled for each try, nearly always one, so that a long path holds no segments.
   ExcelValue Evaluate(const CellFormula& source, const formula::CellVisitor& onRead) {
     if (!source.sharedIndex) {
       return m_evaluator.EvaluateTokens(CompiledFormula(source.text), m_sheet, source.cell, source.cell,
@@ -112,9 +113,10 @@ class Recalculation {
     }
     const auto master = m_shared.find(*source.sharedIndex);
     if (master == m_shared.end()) return ExcelValue::NotComputed();
-    const CompiledFormula& formula =
-        m_compiledShared.try_emplace(master->first, master->second.text).first->second;
-    return m_evaluator.EvaluateTokens(formula, m_sheet, source.cell, master->second.origin, onRead);
+    const auto& [index, shared] = *master;
+    if (!m_compiledShared.contains(index)) m_compiledShared.emplace(index, m_evaluator.Compile(shared.text));
+    return m_evaluator.EvaluateTokens(m_compiledShared.at(index), m_sheet, source.cell, shared.origin,
+                                      onRead);
   }
 
   MyWorksheet& m_sheet;

@@ -55,9 +55,10 @@ std::optional<TableRef> TableRef::Parse(std::u16string_view text) {
 
 std::optional<MyCellBounds> ResolveTableRef(const TableRef& ref, std::span<const Table> tables,
                                             WorkBudget& budget) {
-  if (!budget.Spend(tables.size())) return std::nullopt;
+  if (!budget.Spend(tables.size() * (1 + ref.table.size()))) return std::nullopt;
   const auto table = std::ranges::find(tables, ref.table, &Table::name);
-  if (table == tables.end() || !budget.Spend(table->columns.size())) return std::nullopt;
+  if (table == tables.end() || !budget.Spend(table->columns.size() * (1 + ref.column.size())))
+    return std::nullopt;
   const auto column = std::ranges::find(table->columns, ref.column, &TableColumn::name);
   if (column == table->columns.end()) return std::nullopt;
 

@@ -15,6 +15,12 @@ void WorkBudget::BeginEvaluation() {
   m_isGivenUp = false;
 }
 
+bool WorkBudget::MakeRoomFor(std::size_t formulaLength) {
+  if (formulaLength > m_roomLeft) return false;
+  m_roomLeft -= formulaLength;
+  return true;
+}
+
 bool WorkBudget::Spend(std::size_t steps) {
   if (steps > m_stepsLeft) GiveUp();
   if (m_isGivenUp) return false;

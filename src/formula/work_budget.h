@@ -8,7 +8,7 @@
 namespace XlsxMultiplatform::formula {
 
 /// Bounds the work that the formulas of one load may cause, and asks the host now and then whether to go on.
-/// A step is a segment evaluated, a cell or row looked at, or a byte kept.
+/// A step is a segment evaluated, a cell, row or character looked at, or a byte kept.
 class WorkBudget {
  public:
   explicit WorkBudget(AbortPoll poll) : m_poll(poll) {}
@@ -19,6 +19,9 @@ class WorkBudget {
   /// False when the steps cannot be had: the evaluation is then given up.
   [[nodiscard]] bool Spend(std::size_t steps);
 
+  /// False when no room is left to keep a formula of that length compiled.
+  [[nodiscard]] bool MakeRoomFor(std::size_t formulaLength);
+
   void GiveUp() { m_isGivenUp = true; }
   /// Whether the current evaluation has left something out, so that its result must not be used.
   bool IsGivenUp() const { return m_isGivenUp; }
@@ -27,6 +30,7 @@ class WorkBudget {
   AbortPoll m_poll;
   std::size_t m_stepsLeft = limits::kFormulaStepAllowance;
   std::size_t m_stepsSincePoll = 0;
+  std::size_t m_roomLeft = limits::kMaxKeptFormulaLength;
   bool m_isGivenUp = false;
 };
 

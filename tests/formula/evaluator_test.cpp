@@ -347,6 +347,17 @@ TEST_F(Evaluator, TakesTheDataRowsOfATableColumn) {
   ExpectNotComputed({"SUM(Outside)", "SUM(All)"});
 }
 
+TEST_F(Evaluator, KeepsOnlySoManyFormulasCompiled) {
+  FormulaEvaluator evaluator(m_loaded.workbook, {}, {});
+  const std::u16string text = u"1" + std::u16string(9'999, u' ');
+  std::size_t keptLength = 0;
+  while (keptLength <= limits::kMaxKeptFormulaLength &&
+         Shown(evaluator.EvaluateTokens(evaluator.Compile(text), Sheet(), {1, 1}, {1, 1})) == "1") {
+    keptLength += text.size();
+  }
+  EXPECT_EQ(keptLength, limits::kMaxKeptFormulaLength);
+}
+
 TEST_F(Evaluator, EndsNamesThatDoubleAtEachLevel) {
   Define("Text.0", '"' + std::string(8000, 'x') + '"');
   for (int level = 1; level < limits::kMaxNameDepth; ++level) {
