@@ -64,7 +64,7 @@ inline constexpr std::size_t kMaxFormulaResultLength = 32'767;
 inline constexpr int kMaxNameDepth = 20;
 
 /// The formulas and rules of one load take at most this many steps, plus kFormulaStepsPerEvaluation each time
-/// one is evaluated: about half a second. Running sums down a column cost the square of its length, and names
+/// one is evaluated: about a second. Running sums down a column cost the square of its length, and names
 /// that use each other twice double at each level.
 inline constexpr std::size_t kFormulaStepAllowance = 50'000'000;
 inline constexpr std::size_t kFormulaStepsPerEvaluation = 200;
