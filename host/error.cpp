@@ -17,6 +17,7 @@ struct Meaning {
 };
 
 constexpr Meaning kMeanings[] = {
+    {0, "the workbook cannot be read; its XML may not be UTF-8"},
     {Z_ERROR_NO_MEMORY, "too large for the memory or the filter's limits"},
     {Z_ERROR_FILE_READ, "the file is cut short or cannot be read"},
     {Z_ERROR_FILE_FORMAT, "not an .xlsx or .xlsb workbook, or a damaged one"},

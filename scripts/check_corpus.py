@@ -14,7 +14,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-SUCCESS, TOO_LARGE, INVALID, NO_PASSWORD = 1, -1, -9, -1876
+SUCCESS, NO_TEXT, TOO_LARGE, INVALID, NO_PASSWORD = 1, 0, -1, -9, -1876
 LAYOUTS = {"unpaged": [], "paged": ["--paged", "--margins", "0.5", "--grid-lines"]}
 PAGES = 3
 HANG_SECONDS = 120
@@ -27,10 +27,15 @@ FEATURE_STATUS = {
     "cipher:rc2-128": INVALID,
     "row-without-r": INVALID,  # rows and cells must say where they are
     "cell-without-r": INVALID,
+    "backslash-paths": INVALID,  # parts are found by their exact names
+    "other-prefix": INVALID,  # "x:" is the one prefix that elements may have
+    "utf16-xml": NO_TEXT,  # parts are read as UTF-8
 }
 
-# A sheet of these is too large to be one page.
-ONLY_PAGED = {
+# What no feature explains: the status in each layout that fails.
+FILE_STATUS = {
+    "formats/exceljs-test-row-styles.xlsx": {"unpaged": INVALID, "paged": INVALID},  # state="show" hides its sheet
+    "formulas/ironcalc-ROW_COLUM.xlsx": {"unpaged": TOO_LARGE},  # a sheet too large for one page
 }
 
 
@@ -38,8 +43,8 @@ def expected_statuses(entry, layout):
     features = entry["features"].split()
     if "damaged" in features:
         return {SUCCESS, INVALID}  # the damage may lie in a part that no page needs
-    if layout == "unpaged" and entry["file"] in ONLY_PAGED:
-        return {TOO_LARGE}
+    if layout in FILE_STATUS.get(entry["file"], {}):
+        return {FILE_STATUS[entry["file"]][layout]}
     return {FEATURE_STATUS[feature] for feature in features if feature in FEATURE_STATUS} or {SUCCESS}
 
 
