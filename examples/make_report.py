@@ -84,7 +84,8 @@ class Styles:
         return (f'<styleSheet xmlns="{SHEET}">{codes.element("numFmts")}{self.fonts.element("fonts")}'
                 f'{self.fills.element("fills")}{self.borders.element("borders")}'
                 f'<cellStyleXfs count="1"><xf/></cellStyleXfs>{self.formats.element("cellXfs")}'
-                '<dxfs count="1"><dxf><font><color rgb="FFC0392B"/></font></dxf></dxfs></styleSheet>')
+                '<dxfs count="1"><dxf><font><color rgb="FFC0392B"/></font></dxf></dxfs>'
+                '<tableStyles count="0" defaultTableStyle="TableStyleMedium2"/></styleSheet>')
 
 
 class Sheet:
@@ -123,7 +124,7 @@ class Sheet:
                 f'<conditionalFormatting sqref="F{FIRST}:F{LAST}"><cfRule type="cellIs" dxfId="0" priority="1" '
                 'operator="lessThan"><formula>0</formula></cfRule></conditionalFormatting>'
                 f'<conditionalFormatting sqref="H{FIRST}:H{LAST}"><cfRule type="dataBar" priority="2"><dataBar>'
-                f'<cfvo type="min"/><cfvo type="max"/><color rgb="FF{AMBER}"/></dataBar></cfRule>'
+                '<cfvo type="min"/><cfvo type="max"/><color rgb="FFF5CB8B"/></dataBar></cfRule>'
                 '</conditionalFormatting><drawing r:id="rId1"/>'
                 '<tableParts count="1"><tablePart r:id="rId2"/></tableParts></worksheet>')
 
@@ -174,8 +175,8 @@ def add_region_row(sheet, row, name, values, formulas, **look):
 def add_regions(sheet):
     add_heading(sheet, TABLE_TOP - 1, "Sales by region")
     for column, heading in zip("BCDEFGH", HEADINGS):
-        sheet.put(column, TABLE_TOP, heading, bold=True, color=WHITE, indent=1,
-                  align="left" if column == "B" else "right")
+        place = {"align": "left", "indent": 1} if column == "B" else {"align": "right", "code": "@_)"}
+        sheet.put(column, TABLE_TOP, heading, bold=True, color=WHITE, **place)
     for row, (name, *values) in enumerate(REGIONS, FIRST):
         add_region_row(sheet, row, name, values, [None] * 4)
     sums = [f"SUM({column}{FIRST}:{column}{LAST})" for column in "CDE"]
@@ -229,7 +230,7 @@ def table_part():
 
 
 def theme_part():
-    colors = {"dk1": INK, "lt1": WHITE, "dk2": SLATE, "lt2": MIST, "accent1": TEAL, "accent2": AMBER,
+    colors = {"dk1": INK, "lt1": WHITE, "dk2": SLATE, "lt2": MIST, "accent1": "35758A", "accent2": AMBER,
               "accent3": SLATE, "accent4": "7FB069", "accent5": "C0392B", "accent6": "7D5BA6", "hlink": TEAL,
               "folHlink": SLATE}
     scheme = "".join(f'<a:{name}><a:srgbClr val="{color}"/></a:{name}>' for name, color in colors.items())
