@@ -23,6 +23,9 @@ Z_API std::u16string_view GetMonthName(int month);
 /// Sunday is 0; empty outside 0 to 6.
 Z_API std::u16string_view GetDayName(int weekday);
 
+/// The path of the library or program that holds `address`, as UTF-8; empty when there is none.
+Z_API const char* GetModuleFileName(const void* address);
+
 /// Null when the library cannot be loaded. `path` is UTF-8.
 Z_API void* LoadLibrary(const char* path);
 Z_API void* GetProcAddress(void* library, const char* name);

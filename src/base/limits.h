@@ -26,6 +26,12 @@ inline constexpr std::uint64_t kXmlNodesPerFileByte = 2;
 
 // ---- crypto/ ----
 
+/// The file format's own most; so many rounds take a few seconds.
+inline constexpr std::uint32_t kMaxSpinCount = 10'000'000;
+
+/// The bytes of an encryption descriptor, which is parsed whole. A real one has about 1,300.
+inline constexpr std::size_t kMaxEncryptionInfo = 1 << 20;
+
 // ---- format/ ----
 
 /// The file formats' own length of a number-format code; the rest of a longer one is not read. It bounds the

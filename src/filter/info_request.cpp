@@ -83,7 +83,7 @@ class InfoRequest {
 
   /// A decrypted package belongs to a record, so without one a protected document stays closed.
   void ServeWithoutRecord() {
-    ProbeDocument(File::Borrow(m_request.hFile));
+    if (DetectEncryptedDocument(File::Borrow(m_request.hFile))) throw Failure(Status::InvalidFile);
     FillFileInfo(Load(OpenDocument(m_request.pszFileName, Status::CannotOpen)));
   }
 

@@ -3,23 +3,11 @@
 #include <fmt/format.h>
 #include <zlib.h>
 
-#include <array>
-
-#include "base/status.h"
+#include "package/temp_file.h"
+#include "support/little_endian.h"
 
 namespace XlsxMultiplatform::testing {
 namespace {
-
-std::string LittleEndian(std::size_t value, int byteCount) {
-  std::string bytes;
-  for (int i = 0; i < byteCount; ++i) bytes += static_cast<char>(value >> (8 * i));
-  return bytes;
-}
-
-std::string U16(std::size_t value) { return LittleEndian(value, 2); }
-std::string U32(std::size_t value) { return LittleEndian(value, 4); }
-
-const Bytef* BytesOf(std::string_view text) { return reinterpret_cast<const Bytef*>(text.data()); }
 
 std::string Deflate(std::string_view content) {
   constexpr std::size_t kZlibHeader = 2;
@@ -58,17 +46,7 @@ std::string MakeZip(const ZipEntries& entries) {
          U32(directory.size()) + U32(archive.size()) + U16(0);
 }
 
-File MakeFile(std::string_view bytes) {
-  std::array<char16_t, 260> name{};
-  Check(Z_MakeTempFileName(name.data(), name.size(), u"test"));
-  const Z_HFILE writer =
-      Z_RedirectedTempFileOpen(name.data(), Z_OPEN_WRITE | Z_OPEN_CREATE, Z_PERMISSION_READ);
-  Z_RedirectedWrite(writer, bytes.data(), bytes.size());
-  Z_RedirectedClose(writer);
-  File file = File::OpenTemp(name.data()).value();
-  Check(Z_DeleteTempFile(name.data()));
-  return file;
-}
+File MakeFile(std::string_view bytes) { return TempFile(u"test", {BytesOf(bytes), bytes.size()}).Open(); }
 
 WorkbookBuilder& WorkbookBuilder::Sheet(std::string_view markup, std::string_view attributes) {
   const int number = ++m_sheetCount;

@@ -29,6 +29,11 @@ std::u16string_view GetDayName(int weekday) {
   return weekday >= 0 && weekday <= 6 ? kNames[weekday] : u"";
 }
 
+const char* GetModuleFileName(const void* address) {
+  Dl_info module{};
+  return dladdr(address, &module) != 0 && module.dli_fname ? module.dli_fname : "";
+}
+
 void* LoadLibrary(const char* path) { return dlopen(path, RTLD_NOW | RTLD_LOCAL); }
 
 void* GetProcAddress(void* library, const char* name) { return dlsym(library, name); }
