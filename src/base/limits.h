@@ -59,9 +59,9 @@ inline constexpr std::size_t kMaxTableStyleElements = 28;
 /// Editors hold a formula to 8192 characters; files add prefixes to some of its names.
 inline constexpr std::size_t kMaxFormulaLength = 16'384;
 
-/// The shared formulas and defined names that one load keeps compiled are at most this long together: a
+/// The shared formulas, defined names and rules that one load compiles are at most this long together: a
 /// character can become a segment of 72 bytes.
-inline constexpr std::size_t kMaxKeptFormulaLength = 2'000'000;
+inline constexpr std::size_t kMaxKeptFormulaLength = 4'000'000;
 
 /// The file formats' own length of a cell's text. Each join could double a text.
 inline constexpr std::size_t kMaxFormulaResultLength = 32'767;

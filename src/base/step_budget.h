@@ -13,6 +13,7 @@ class StepBudget {
   StepBudget(std::size_t steps, AbortPoll poll) : m_stepsLeft(steps), m_poll(poll) {}
 
   void Grant(std::size_t steps) { m_stepsLeft += steps; }
+  std::size_t StepsLeft() const { return m_stepsLeft; }
   bool IsSpent() const { return m_stepsLeft == 0; }
 
   /// False when the steps cannot be had; the budget is then spent.

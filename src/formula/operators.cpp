@@ -13,11 +13,8 @@ namespace {
 ExcelValue OpRangeIntersection(const Call& call) {
   const auto isReference = [](const ExcelValue& value) { return value.type == ValueType::Reference; };
   if (!std::ranges::all_of(call.arguments, isReference)) return ExcelValue::NotComputed();
-  const MyCellBounds& a = call.arguments[0].reference;
-  const MyCellBounds& b = call.arguments[1].reference;
-  if (!a.Intersects(b)) return ExcelValue::Error(kErrorNull);
-  return ExcelValue::Reference({std::max(a.RowFirst, b.RowFirst), std::min(a.RowLast, b.RowLast),
-                                std::max(a.ColFirst, b.ColFirst), std::min(a.ColLast, b.ColLast)});
+  const MyCellBounds common = Intersection(call.arguments[0].reference, call.arguments[1].reference);
+  return common.IsEmpty() ? ExcelValue::Error(kErrorNull) : ExcelValue::Reference(common);
 }
 
 ExcelValue OpNegation(const Call& call) { return ExcelValue::Number(-call.Number(0)); }

@@ -66,7 +66,7 @@ std::optional<MyCellBounds> ResolveTableRef(const TableRef& ref, std::span<const
   data.ColFirst = data.ColLast = data.ColFirst + static_cast<std::uint32_t>(column - table->columns.begin());
   if (table->hasHeaderRow) ++data.RowFirst;
   if (table->hasTotalsRow) --data.RowLast;
-  if (!table->ref.Contains(data.First()) || !data.Contains(data.Last())) return std::nullopt;
+  if (!table->ref.Contains(data.First()) || data.IsEmpty()) return std::nullopt;
   return data;
 }
 

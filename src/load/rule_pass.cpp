@@ -40,12 +40,12 @@ std::vector<const Item*> ByPriority(std::span<const Item> items, Priority priori
   return ordered;
 }
 
-std::vector<ReadyRule> PrepareRules(std::span<const CfRule> rules) {
+std::vector<ReadyRule> PrepareRules(std::span<const CfRule> rules, FormulaEvaluator& evaluator) {
   std::vector<ReadyRule> ready;
   for (const CfRule* rule : ByPriority(rules, &CfRule::priority)) {
     if (rule->dxfId < 0 || IsBlankText(rule->formula)) continue;
     if (rule->type == CfRuleType::Expression) {
-      ready.push_back({rule->dxfId, CompiledFormula(rule->formula)});
+      ready.push_back({rule->dxfId, evaluator.Compile(rule->formula)});
     } else if (std::optional<ValueCondition> condition = MakeValueCondition(*rule)) {
       ready.push_back({rule->dxfId, std::move(*condition)});
     }
@@ -73,7 +73,7 @@ class RulePass {
 
   void Apply(const CondFmt& format) {
     if (format.ranges.empty() || m_budget.IsSpent()) return;
-    m_rules = PrepareRules(format.rules);
+    m_rules = PrepareRules(format.rules, m_evaluator);
     if (m_rules.empty()) return;
     m_origin = format.ranges.front().First();
     const bool visitsGaps = std::ranges::any_of(m_rules, CanMatchEmptyCell);
