@@ -55,7 +55,6 @@ const CellText& CellTextLayout::FillTextBox(const MyXlsxObject& cell, const Z_RE
   } else {
     m_text.box.Reset(m_text.isWrapped);
     AppendString(cell);
-    if (m_text.box.Text().size() > limits::kShortText) m_longTextTotal += m_text.box.Text().size();
     if (m_text.isWrapped) {
       m_text.box.Wrap(std::trunc(rect.width - m_text.font->widths.zero / 2 - m_text.indent), rect.height);
     } else {
@@ -115,21 +114,23 @@ void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view tex
   m_text.box.Append(text, m_fonts.Get(shown.lf, size * m_sheet.dPrintScale), shown.color);
 }
 
-std::size_t CellTextLayout::GetLongestText() const {
-  if (m_longTextTotal > limits::kMaxLongTextTotal) return limits::kShortText;
-  return m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText;
+std::u16string_view CellTextLayout::CutToLimit(std::u16string_view text) {
+  if (text.size() <= limits::kShortText || m_longTextTotal > limits::kMaxLongTextTotal)
+    return Prefix(text, limits::kShortText);
+  text = Prefix(text, m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText);
+  m_longTextTotal += text.size();
+  return text;
 }
 
 void CellTextLayout::AppendString(const MyXlsxObject& cell) {
   const SharedStringItem item = GetCellString(cell, m_sheet, m_workbook.sharedStrings);
-  const std::size_t longest = GetLongestText();
-  std::u16string_view rest = Prefix(item.text, longest);
+  std::u16string_view rest = CutToLimit(item.text);
   const MyLogFont& ownFont = GetOwnFont(cell);
   if (cell.type != CellType::Error) {
     const auto formatted = GetCellFormatString(m_workbook.styles, m_sheet, cell).FormatText(rest);
-    if (formatted) return AppendRun(cell, Prefix(*formatted, longest), ownFont);
+    if (formatted) return AppendRun(cell, CutToLimit(*formatted), ownFont);
   }
-  for (const TextRun& run : item.runs.first(std::min(item.runs.size(), longest))) {
+  for (const TextRun& run : item.runs) {
     if (rest.empty()) return;
     const std::u16string_view text = rest.substr(0, run.length);
     AppendRun(cell, text, run.font ? *run.font : ownFont);

@@ -50,7 +50,7 @@ class CellTextLayout {
   const MyLogFont& GetOwnFont(const MyXlsxObject& cell) const;
   std::u16string ParseCellFormat(const MyXlsxObject& cell, double cellWidth);
   void AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font, double size = 1);
-  std::size_t GetLongestText() const;
+  std::u16string_view CutToLimit(std::u16string_view text);
   void AppendString(const MyXlsxObject& cell);
   void SetSingleLine(const MyXlsxObject& cell, std::u16string_view text, double size = 1);
   void Align(const MyXlsxObject& cell, const Z_RECTD& rect);
