@@ -13,12 +13,15 @@
 #include "error.h"
 #include "output.h"
 #include "progress.h"
+#include "stop_on_signal.h"
 
 namespace zfx {
 namespace {
 
 /// The pages that are drawn at once hold no more pixels than this together, unless one alone does.
 constexpr std::int64_t kPixelBudget = 200'000'000;
+
+constexpr std::string_view kStdout = "-";
 
 ImageFormat FormatOf(const Settings& settings) {
   if (settings.format) return *settings.format;
@@ -33,7 +36,7 @@ ImageFormat FormatOf(const Settings& settings) {
 std::optional<NamePattern> PatternOf(const Settings& settings, ImageFormat format) {
   if (!settings.output)
     return NamePattern::After(settings.file, format == ImageFormat::Ppm ? ".ppm" : ".png");
-  if (*settings.output == "-") return std::nullopt;
+  if (settings.output == kStdout) return std::nullopt;
   return NamePattern(*settings.output);
 }
 
@@ -159,6 +162,8 @@ class Render {
 }  // namespace
 
 void RenderPages(Document& document, const Settings& settings) {
+  std::optional<StopOnSignal> stopOnSignal;
+  if (settings.output != kStdout) stopOnSignal.emplace(document);
   Render(document, settings).Run(settings.jobs);
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """usage: check_corpus.py ZFX FOLDER JOBS
 
-Renders the first pages of every workbook in FOLDER, as one page a sheet and cut into pages. Fails on a crash, a
-sanitizer's report, a hang, or a status other than the expected one.
+Renders every workbook in FOLDER twice: each sheet as one page, and the first pages of it cut into pages. Fails on
+a crash, a sanitizer's report, a hang, or a status other than the expected one.
 
 FOLDER/INDEX.tsv lists the workbooks in the columns "file", "password" and "features" (words between spaces).
 """
@@ -15,8 +15,10 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SUCCESS, NO_TEXT, TOO_LARGE, INVALID, NO_PASSWORD = 1, 0, -1, -9, -1876
-LAYOUTS = {"unpaged": [], "paged": ["--paged", "--margins", "0.5", "--grid-lines"]}
-PAGES = 3
+LAYOUTS = {  # the options, and those that choose the pages of a workbook that has enough
+    "unpaged": ([], []),
+    "paged": (["--paged", "--margins", "0.5", "--grid-lines"], ["--pages", "1-3"]),
+}
 HANG_SECONDS = 120
 
 # What a feature of a workbook leads to, in both layouts.
@@ -48,9 +50,9 @@ def expected_statuses(entry, layout):
     return {FEATURE_STATUS[feature] for feature in features if feature in FEATURE_STATUS} or {SUCCESS}
 
 
-def render(zfx, folder, entry, layout, pages=PAGES):
+def render(zfx, folder, entry, options, pages):
     """The status that zfx reports, or else a text that says what went wrong."""
-    command = [zfx, "render", folder / entry["file"], *LAYOUTS[layout], "--pages", f"1-{pages}", "--jobs", "1",
+    command = [zfx, "render", folder / entry["file"], *options, *pages, "--jobs", "1",
                "--password-file", "-", "--format", "ppm", "-o", "-"]
     try:
         result = subprocess.run(command, input=entry["password"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
@@ -59,8 +61,8 @@ def render(zfx, folder, entry, layout, pages=PAGES):
         return f"no end after {HANG_SECONDS} seconds"
     if result.returncode == 0 and not result.stderr:
         return SUCCESS
-    if shorter := re.fullmatch(r"zfx: .*; the last is (\d+)\n", result.stderr):
-        return render(zfx, folder, entry, layout, int(shorter[1]))
+    if pages and re.fullmatch(r"zfx: .*: there is no page .*\n", result.stderr):
+        return render(zfx, folder, entry, options, [])
     if refused := re.fullmatch(r"zfx: .* \(status (-?\d+)\)\n", result.stderr):
         return int(refused[1])
     return f"exit code {result.returncode}\n{result.stderr}"
@@ -74,7 +76,7 @@ def main():
         entries = list(csv.DictReader(index, delimiter="\t", quoting=csv.QUOTE_NONE))
     runs = [(entry, layout) for entry in entries for layout in LAYOUTS]
     with ThreadPoolExecutor(jobs) as pool:
-        outcomes = list(pool.map(lambda run: render(zfx, folder, *run), runs))
+        outcomes = list(pool.map(lambda run: render(zfx, folder, run[0], *LAYOUTS[run[1]]), runs))
     faults = [
         f"{entry['file']}, {layout}: expected {sorted(expected)}, got {outcome}"
         for (entry, layout), outcome in zip(runs, outcomes)

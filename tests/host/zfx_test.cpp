@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -14,7 +15,9 @@ namespace {
 
 using namespace std::string_literals;
 using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
@@ -49,9 +52,10 @@ class Zfx : public ::testing::Test {
 
   /// `arguments` is shell text.
   Outcome Run(const std::string& arguments) const {
-    const int status = std::system(fmt::format("cd '{}/out' && </dev/null >../stdout 2>../stderr '{}' {}",
-                                               m_folder.string(), ZFX_PROGRAM, arguments)
-                                       .c_str());
+    const int status =
+        std::system(fmt::format("cd '{}/out' || exit; </dev/null >../stdout 2>../stderr '{}' {}",
+                                m_folder.string(), ZFX_PROGRAM, arguments)
+                        .c_str());
     return {WEXITSTATUS(status), Read("stdout"), Read("stderr")};
   }
 
@@ -162,6 +166,14 @@ TEST_F(Zfx, AFailureIsOneLineAndAnExitCodeAndLeavesNoFile) {
     EXPECT_THAT(outcome.err, AllOf(MatchesRegex("zfx: [^\n]*\n"), HasSubstr(words)));
     EXPECT_THAT(Outputs(), IsEmpty()) << arguments;
   }
+}
+
+TEST_F(Zfx, ASignalEndsARenderWithoutLeavingADraft) {
+  const Outcome outcome =
+      Run("render ../book.xlsx --paged --page-size 0.02x0.02 -j 2 & "
+          "until [ -e book-1.png ] || ! kill -0 $!; do sleep 0.01; done; kill $!; wait $! 2>/dev/null");
+  EXPECT_EQ(outcome.exitCode, 128 + SIGTERM);
+  EXPECT_THAT(Outputs(), Each(EndsWith(".png")));
 }
 
 TEST_F(Zfx, ExplainsItself) {
