@@ -31,6 +31,9 @@ class FormulaEvaluator {
   ExcelValue EvaluateTokens(const CompiledFormula& formula, const MyWorksheet& sheet, CellKey cell,
                             CellKey origin, const formula::CellVisitor& onRead = {});
 
+  /// What the last evaluation took of the budget.
+  std::size_t StepsTaken() const { return m_budget.StepsTaken(); }
+
  private:
   const Xlsx& m_workbook;
   formula::DefinedNames m_names;

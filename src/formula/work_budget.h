@@ -19,6 +19,7 @@ class WorkBudget {
   void BeginEvaluation() {
     m_steps.Grant(
         std::min(limits::kFormulaStepsPerEvaluation, limits::kFormulaStepAllowance - m_steps.StepsLeft()));
+    m_stepsAtStart = m_steps.StepsLeft();
     m_isGivenUp = false;
   }
 
@@ -27,6 +28,9 @@ class WorkBudget {
     m_isGivenUp = m_isGivenUp || !m_steps.Spend(steps);
     return !m_isGivenUp;
   }
+
+  /// Those of the current evaluation.
+  std::size_t StepsTaken() const { return m_stepsAtStart - m_steps.StepsLeft(); }
 
   /// False when no room is left to keep a formula of that length compiled.
   [[nodiscard]] bool MakeRoomFor(std::size_t formulaLength) { return m_room.Spend(formulaLength); }
@@ -37,6 +41,7 @@ class WorkBudget {
 
  private:
   StepBudget m_steps;
+  std::size_t m_stepsAtStart = 0;
   StepBudget m_room{limits::kMaxKeptFormulaLength, {}};
   bool m_isGivenUp = false;
 };

@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kStepsPerValue = 2;
 constexpr std::size_t kStepsPerText = 10;
 constexpr std::size_t kCharactersPerStep = 4;
-constexpr std::size_t kStepsPerFormula = 40;  // its own work comes out of the engine's budget
+constexpr std::size_t kStepsPerFormula = 20;  // beside those that the engine counts
 constexpr std::size_t kStepsPerRow = 10;
 constexpr std::size_t kStepsPerNewCell = 40;  // a little more than its bytes
 
@@ -143,8 +143,8 @@ class RulePass {
   }
 
   bool Holds(const CompiledFormula& formula, CellKey key) {
-    return m_budget.Spend(kStepsPerFormula) &&
-           IsTrue(m_evaluator.EvaluateTokens(formula, m_sheet, key, m_origin));
+    const ExcelValue value = m_evaluator.EvaluateTokens(formula, m_sheet, key, m_origin);
+    return m_budget.Spend(kStepsPerFormula + m_evaluator.StepsTaken()) && IsTrue(value);
   }
 
   const SharedStringTable& m_strings;
