@@ -44,6 +44,10 @@ _MyBrush ConvertPattern(XmlNode pattern, const Palette& palette, FillOwner owner
   const XmlNode foreground = XmlChild(pattern, "fgColor");
   const XmlNode background = XmlChild(pattern, "bgColor");
   const std::string_view type = XmlAttribute(pattern, "patternType");
+  const bool hasBackground = background && !XmlBool(background, "auto");
+  const bool isSolid = type == "solid" || type.empty();
+  // The automatic colour is black, and would bury the text of each cell that the format reaches.
+  if (owner == FillOwner::Dxf && isSolid && !foreground && !hasBackground) return {};
 
   _MyBrush brush{BrushKind::Solid, ParseXlsxColor(foreground, palette), ParseXlsxColor(background, palette)};
   if (type == "solid") {
@@ -56,7 +60,7 @@ _MyBrush ConvertPattern(XmlNode pattern, const Palette& palette, FillOwner owner
   } else {
     return {};
   }
-  if (!background || XmlBool(background, "auto")) brush.background = kWhite;
+  if (!hasBackground) brush.background = kWhite;
   return brush;
 }
 

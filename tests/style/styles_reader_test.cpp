@@ -108,6 +108,8 @@ TEST(Fills, BecomeTheNearestBrush) {
   const std::pair<std::string_view, _MyBrush> cases[] = {
       {"", {}},
       {"<patternFill/>", {}},
+      {R"(<patternFill patternType="solid"/>)", {}},
+      {R"(<patternFill><bgColor auto="1"/></patternFill>)", {}},
       {R"(<patternFill patternType="none"><fgColor indexed="10"/></patternFill>)", {}},
       {R"(<patternFill><bgColor indexed="10"/></patternFill>)", {BrushKind::Solid, kRed, kRed}},
       {R"(<patternFill patternType="gray125"/>)", {BrushKind::Hatched, kBlack, kWhite, Hatch::Up}},
