@@ -142,6 +142,9 @@ inline constexpr double kMaxChartValue = 1e300;
 /// for them without end.
 inline constexpr std::int32_t kMaxAxisTicks = 500;
 
+/// The spokes that a radar shows: each has a corner of every ring and a set of tick marks.
+inline constexpr std::int32_t kMaxRadarSpokes = 100;
+
 /// A point is drawn at most this many plot lengths off the plot, where an engine's coordinates still hold.
 inline constexpr double kMaxPlotOvershoot = 1000;
 

@@ -70,7 +70,7 @@ AxisScale ConfigureCategories(const Axis& axis, const _PlotArea& plotArea, doubl
                               const DrawFont& font) {
   const bool isRadar = plotArea.chartType == _CHARTTYPE::Radar;
   const std::int32_t count = Truncate(FindRange(plotArea, true).max);
-  const std::int32_t stride = count / limits::kMaxAxisTicks + 1;
+  const std::int32_t stride = count / (isRadar ? limits::kMaxRadarSpokes : limits::kMaxAxisTicks) + 1;
   AxisScale scale;
   scale.computedMin = 1;
   scale.computedMax = std::max(count, 1) + (isRadar ? 1 : 0);

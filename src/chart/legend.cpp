@@ -175,7 +175,9 @@ std::u16string PointName(const _PlotArea& plotArea, std::size_t point) {
   std::u16string name;
   for (const CategoryLevel& level : plotArea.levels) {
     const auto text = level.find(point);
-    if (text != level.end()) name = name.empty() ? text->second : text->second + u' ' + name;
+    if (text == level.end()) continue;
+if (!name.empty()) name.insert(0, 1, u' ');
+name.insert(0, text->second);
   }
   const std::optional<double> x = plotArea.series[0].points[point].x;
   return plotArea.levels.empty() && x ? NumberFormat().Format(*x) : name;

@@ -109,7 +109,7 @@ std::vector<XmlNode> FindAxes(XmlNode typeElement) {
       if (ids.contains(Setting(axis, "c:axId"))) axes.push_back(axis);
     }
   }
-  std::ranges::stable_partition(axes, [](XmlNode axis) {
+  std::stable_partition(axes.begin(), axes.end(), [](XmlNode axis) {
     return !XmlIsNamed(axis, "c:valAx") ||
            IsHorizontal(NamedSetting(axis, "c:axPos", kAxisPositions, Side::Left));
   });
