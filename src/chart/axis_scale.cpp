@@ -66,7 +66,7 @@ AxisScale ConfigureValues(const Axis& axis, const _PlotArea& plotArea) {
 }
 
 /// The categories stand at 1, 2, 3; around a radar the place after the last one is that of the first.
-AxisScale ConfigureCategories(const Axis& axis, const _PlotArea& plotArea, double plotWidth,
+AxisScale ConfigureCategories(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                               const DrawFont& font) {
   const bool isRadar = plotArea.chartType == _CHARTTYPE::Radar;
   const std::int32_t count = Truncate(FindRange(plotArea, true).max);
@@ -79,7 +79,7 @@ AxisScale ConfigureCategories(const Axis& axis, const _PlotArea& plotArea, doubl
   scale.minorTicks = Steps(1 - scale.padding, count + scale.padding, scale.slot / kMinorTicksPerMajor);
   scale.labels = MakeCategoryLabels(plotArea, count, stride);
   if (IsHorizontal(axis.axPos) && !isRadar) {
-    scale.labelAngle = FitCategoryLabels(scale.labels, axis, stride, plotWidth, font);
+    scale.labelAngle = FitCategoryLabels(scale.labels, axis, stride, plotSize, font);
   }
   return scale;
 }
@@ -99,7 +99,7 @@ double FindDateSlot(const _PlotArea& plotArea) {
   return slot.value_or(1);
 }
 
-AxisScale ConfigureDates(const Axis& axis, const _PlotArea& plotArea, double plotWidth,
+AxisScale ConfigureDates(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                          const DrawFont& font) {
   const DataRange dates = FindRange(plotArea, true);
   AxisScale scale;
@@ -107,7 +107,7 @@ AxisScale ConfigureDates(const Axis& axis, const _PlotArea& plotArea, double plo
   scale.computedMax = dates.max;
   scale.slot = FindDateSlot(plotArea);
   scale.padding = plotArea.yAxis.crossBetween ? scale.slot / 2 : 0;
-  FitDateLabels(scale, axis, plotArea.dateSystem, plotWidth, font);
+  FitDateLabels(scale, axis, plotArea.dateSystem, IsHorizontal(axis.axPos) ? plotSize.x : plotSize.y, font);
   for (const AxisLabel& label : scale.labels) scale.majorTicks.push_back(label.value - scale.padding);
   if (scale.padding > 0) scale.majorTicks.push_back(dates.max + scale.padding);
   if (scale.majorTicks.size() > 1) {
@@ -126,12 +126,12 @@ double AxisScale::Share(double value) const {
   return isReversed ? 1 - share : share;
 }
 
-AxisScale Configure(const Axis& axis, const _PlotArea& plotArea, double plotWidth,
+AxisScale Configure(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                     const GeneralProperties& context) {
   const DrawFont font(context.utilEngine, axis.labelRunPr.font);
   AxisScale scale = axis.kind == AxisKind::Value  ? ConfigureValues(axis, plotArea)
-                    : axis.kind == AxisKind::Date ? ConfigureDates(axis, plotArea, plotWidth, font)
-                                                  : ConfigureCategories(axis, plotArea, plotWidth, font);
+                    : axis.kind == AxisKind::Date ? ConfigureDates(axis, plotArea, plotSize, font)
+                                                  : ConfigureCategories(axis, plotArea, plotSize, font);
   scale.isReversed = axis.isReversed;
   return scale;
 }

@@ -30,8 +30,8 @@ struct AxisScale {
   double Share(double value) const;
 };
 
-/// Scales the x or the y axis of a plot area, and chooses labels that fit `plotWidth`.
-AxisScale Configure(const Axis& axis, const _PlotArea& plotArea, double plotWidth,
+/// Scales the x or the y axis of a plot area, and chooses labels that fit `plotSize`.
+AxisScale Configure(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                     const GeneralProperties& context);
 
 }  // namespace XlsxMultiplatform::chart

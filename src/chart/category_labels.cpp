@@ -1,21 +1,9 @@
 #include "chart/category_labels.h"
 
+#include "chart/text_block.h"
+
 namespace XlsxMultiplatform::chart {
 namespace {
-
-/// A label that would take more lines is turned instead.
-constexpr int kMaxLabelLines = 4;
-
-/// Breaks at each space, from the last one backward, until the first line is narrower than `slot`.
-void Wrap(std::u16string& text, double slot, const DrawFont& font) {
-  std::u16string_view head = text;
-  for (int line = 1; line < kMaxLabelLines && font.Measure(head).x >= slot; ++line) {
-    const std::size_t space = head.rfind(u' ');
-    if (space == std::u16string_view::npos) return;
-    text[space] = u'\n';
-    head = head.substr(0, space);
-  }
-}
 
 struct Fit {
   std::int32_t skip = 1;
@@ -52,14 +40,16 @@ std::vector<AxisLabel> MakeCategoryLabels(const _PlotArea& plotArea, std::int32_
 }
 
 double FitCategoryLabels(std::vector<AxisLabel>& labels, const Axis& axis, std::int32_t stride,
-                         double plotWidth, const DrawFont& font) {
+                         Z_POINTD plotSize, const DrawFont& font) {
   if (axis.labelRotation != kFlat) return axis.labelRotation;
   const auto count = static_cast<std::int32_t>(labels.size());
   std::vector<AxisLabel> wrapped = labels;
-  for (AxisLabel& label : wrapped) Wrap(label.text, plotWidth / count, font);
+  for (AxisLabel& label : wrapped) {
+    label.text = Wrapped(std::move(label.text), {plotSize.x / count, plotSize.y / 2}, font);
+  }
   const auto [skip, angle] =
       FindFit(count, (axis.tickLblSkip - 1) / stride + 1, MeasureLabels(wrapped, font).x,
-              MeasureLabels(labels, font).x, axis.labelRunPr.font.dHeight, plotWidth);
+              MeasureLabels(labels, font).x, axis.labelRunPr.font.dHeight, plotSize.x);
   if (angle == kFlat) {
     labels = std::move(wrapped);
   } else {

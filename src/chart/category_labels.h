@@ -18,7 +18,7 @@ std::vector<AxisLabel> MakeCategoryLabels(const _PlotArea& plotArea, std::int32_
 
 /// Wraps, turns and leaves out labels until they fit side by side, and gives their angle.
 double FitCategoryLabels(std::vector<AxisLabel>& labels, const Axis& axis, std::int32_t stride,
-                         double plotWidth, const DrawFont& font);
+                         Z_POINTD plotSize, const DrawFont& font);
 
 /// The width of the widest label and the height of the highest.
 Z_POINTD MeasureLabels(const std::vector<AxisLabel>& labels, const DrawFont& font);

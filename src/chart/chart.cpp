@@ -11,18 +11,20 @@
 namespace XlsxMultiplatform::chart {
 namespace {
 
-/// `clip` is the one that holds on entry.
+void DrawPlot(Engine& engine, const OuterClip& clip, const _PlotArea& plotArea, const Plot& plot) {
+  DrawBox(engine, plotArea.shapePr, plot.rect);
+  if (!plotArea.HasAxes()) return DrawPieChart(engine, plotArea, plot.rect);
+  DrawPhase1(engine, plot);
+  DrawSeries(engine, clip, plotArea, plot);
+  DrawPhase2(engine, plot);
+}
+
+/// `clip` is the one that holds on entry. The title and the legend come last: they may lie on the plot.
 void DrawChartSpace(Engine& engine, const OuterClip& clip, const _CHARTSPACE& space,
                     const ChartLayout& layout) {
+  if (HasArea(layout.plot.rect)) DrawPlot(engine, clip, space.plotArea, layout.plot);
   if (layout.title) DrawTitle(engine, *layout.title);
   if (layout.legend) DrawLegend(engine, clip, *layout.legend);
-  if (!HasArea(layout.plot.rect)) return;
-
-  DrawBox(engine, space.plotArea.shapePr, layout.plot.rect);
-  if (!space.plotArea.HasAxes()) return DrawPieChart(engine, space.plotArea, layout.plot.rect);
-  DrawPhase1(engine, layout.plot);
-  DrawSeries(engine, clip, space.plotArea, layout.plot);
-  DrawPhase2(engine, layout.plot);
 }
 
 }  // namespace

@@ -33,19 +33,28 @@ std::optional<Side> FindLabelSide(const Axis& axis, const Axis& other) {
   return (axis.tickLblPos == TickLabelPosition::Low) != other.isReversed ? start : Opposite(start);
 }
 
-/// Labels that stand out from their axis are cut at half the frame.
-AxisLayout LayOutAxis(const Axis& axis, const Axis& other, const _PlotArea& plotArea, const Z_RECTD& frame,
-                      double plotWidth, const GeneralProperties& context) {
+/// The texts of categories that stand out from the plot leave it its share of the frame.
+void LimitLabels(AxisLayout& layout, const Plot& plot, const Z_RECTD& frame, const DrawFont& font) {
+  std::vector<AxisLabel>& labels = layout.scale.labels;
+  const bool areBeside = plot.isRadar || !IsHorizontal(layout.axis.axPos);
+  if (!areBeside && layout.scale.labelAngle == kFlat) return;
+  const auto count = static_cast<double>(labels.size());
+  const Z_POINTD room = plot.isRadar ? Z_POINTD{frame.width / 4, 2 * plot.rect.height / count}
+                        : areBeside  ? Z_POINTD{frame.width / 3, plot.rect.height / count}
+                                     : Z_POINTD{frame.height / 2, 0};
+  for (AxisLabel& label : labels)
+    label.text = Shortened(Wrapped(std::move(label.text), room, font), room.x, font);
+}
+
+AxisLayout LayOutAxis(const Axis& axis, const Axis& other, const _PlotArea& plotArea, const Plot& plot,
+                      const Z_RECTD& frame, const GeneralProperties& context) {
   const DrawFont font(context.utilEngine, axis.labelRunPr.font);
-  AxisLayout layout{axis,
-                    Configure(axis, plotArea, plotWidth, context),
-                    FindLabelSide(axis, other),
-                    font.Measure(u"0"),
-                    {}};
+  AxisLayout layout{.axis = axis,
+                    .scale = Configure(axis, plotArea, {plot.rect.width, plot.rect.height}, context),
+                    .labelSide = FindLabelSide(axis, other),
+                    .digit = font.Measure(u"0")};
   if (axis.title) layout.title = LayOutAxisTitle(*axis.title, axis.axPos, frame, context);
-  if (axis.kind != AxisKind::Category) return layout;
-  const double maxWidth = (layout.scale.labelAngle == kFlat ? frame.width : frame.height) / 2;
-  for (AxisLabel& label : layout.scale.labels) label.text = Shortened(std::move(label.text), maxWidth, font);
+  if (axis.kind == AxisKind::Category) LimitLabels(layout, plot, frame, font);
   return layout;
 }
 
@@ -70,10 +79,12 @@ void UpdatePlotArea(const AxisLayout& layout, Z_RECTD outer, Z_RECTD& plot, cons
     makeRoom(side, size.x, 1.25);
   } else if (layout.axis.kind == AxisKind::Value) {
     makeRoom(side, IsHorizontal(side) ? size.y : size.x, 2.5);
-  } else {
+  } else if (IsHorizontal(side)) {
     makeRoom(Side::Left, size.x / 2, 1.5);
     makeRoom(Side::Right, size.x / 2, 1.5);
-    makeRoom(side, IsHorizontal(side) ? size.y : size.x, 1.25);
+    makeRoom(side, size.y, 1.25);
+  } else {
+    makeRoom(side, size.x, 1.25);
   }
 }
 
@@ -124,8 +135,8 @@ void LayOutAxes(Plot& plot, const _PlotArea& plotArea, const Z_RECTD& frame, con
                 const GeneralProperties& context) {
   plot.isRadar = plotArea.chartType == _CHARTTYPE::Radar;
   plot.printScale = context.scale;
-  plot.x = LayOutAxis(plotArea.xAxis, plotArea.yAxis, plotArea, frame, plot.rect.width, context);
-  plot.y = LayOutAxis(plotArea.yAxis, plotArea.xAxis, plotArea, frame, plot.rect.width, context);
+  plot.x = LayOutAxis(plotArea.xAxis, plotArea.yAxis, plotArea, plot, frame, context);
+  plot.y = LayOutAxis(plotArea.yAxis, plotArea.xAxis, plotArea, plot, frame, context);
   if (plot.isRadar) {
     plot.x.labelSide = plot.x.axis.axPos;
     plot.x.scale.isReversed = false;

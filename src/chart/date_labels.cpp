@@ -70,11 +70,11 @@ Fit FindFit(DateStep step, double days, Z_POINTD sample, double room) {
 
 }  // namespace
 
-void FitDateLabels(AxisScale& scale, const Axis& axis, DateSystem dateSystem, double plotWidth,
+void FitDateLabels(AxisScale& scale, const Axis& axis, DateSystem dateSystem, double axisLength,
                    const DrawFont& font) {
   const auto [step, angle] =
       FindFit(FirstStep(scale.slot, axis.baseTimeUnit), scale.computedMax - scale.computedMin,
-              font.Measure(axis.numFmt.Format(kSampleDate)), 0.95 * plotWidth);
+              font.Measure(axis.numFmt.Format(kSampleDate)), 0.95 * axisLength);
   for (std::int32_t i = 0;; ++i) {
     const std::optional<double> date =
         i == 0 ? scale.computedMin : AddSteps(scale.computedMin, step, i, dateSystem);

@@ -74,18 +74,42 @@ Entries MakeEntries(const Legend& legend, const _PlotArea& plotArea, const Gener
 EntrySize Measure(Entries& entries, bool hasLines, const GeneralProperties& context) {
   EntrySize size;
   for (LegendLayout::Entry& entry : entries) {
+    const DrawFont font(context.utilEngine, entry.runPr.font);
     const std::u16string_view text = entry.text.empty() ? std::u16string_view(u"e") : entry.text;
-    const Z_POINTD extent = GetDrawTextExtent(context.utilEngine, text, entry.runPr.font);
-    if (extent.x > size.text)
-      size = {extent.x, size.key, extent.x / static_cast<double>(text.size()), kLineSpacing * extent.y};
+    const Z_POINTD extent = font.Measure(text);
+    if (extent.x > size.text) {
+      size.text = extent.x;
+      size.character = extent.x / static_cast<double>(text.size());
+    }
     if (hasLines) {
       entry.key.width = context.WholePixels(kKeySize) * (entry.look.pen.style == PenStyle::None ? 1 : 3);
     } else {
-      entry.key.width = entry.key.height = extent.y / 2;
+      entry.key.width = entry.key.height = font.Measure(u"e").y / 2;
     }
     size.key = std::max(size.key, entry.key.width);
+    size.height = std::max(size.height, kLineSpacing * extent.y);
   }
   return size;
+}
+
+Z_POINTD MaxAutoSize(Side side, const Z_RECTD& remaining, double gap) {
+  if (IsHorizontal(side)) return {0.85 * remaining.width, 0.66 * remaining.height};
+  return {remaining.width / 3, remaining.height - 2.5 * gap};
+}
+
+/// The size that the box can have at most.
+Z_POINTD LargestBox(const Legend& legend, const Z_RECTD& frame, const Z_RECTD& remaining, double gap) {
+  const Z_RECTD place = legend.layout.value_or(_LAYOUT{}).In(frame);
+  if (HasArea(place)) return {place.width, place.height};
+  return MaxAutoSize(legend.position, remaining, gap);
+}
+
+/// Texts that are too wide for the box take more lines, where it has the height for them.
+void WrapEntries(Entries& entries, const EntrySize& size, Z_POINTD box, Engine& utilEngine) {
+  const Z_POINTD room{box.x - (size.TightWidth() - size.text), box.y / static_cast<double>(entries.size())};
+  for (LegendLayout::Entry& entry : entries) {
+    entry.text = Wrapped(std::move(entry.text), room, DrawFont(utilEngine, entry.runPr.font));
+  }
 }
 
 int DivideUp(int count, int by) { return (count + by - 1) / by; }
@@ -97,7 +121,7 @@ int CountFitting(double room, double size) {
 }
 
 Grid PlaceRows(Side side, int count, const EntrySize& size, const Z_RECTD& remaining, double gap) {
-  const double maxWidth = 0.85 * remaining.width;
+  const auto [maxWidth, maxHeight] = MaxAutoSize(side, remaining, gap);
   const double cell = std::max(1.5 * size.Width(), size.Pitch());
   Grid grid{.columns = count};
   grid.box.width = std::max(size.Width() < 30 ? 1.8 * size.Width() : 0, cell) * count;
@@ -107,7 +131,7 @@ Grid PlaceRows(Side side, int count, const EntrySize& size, const Z_RECTD& remai
     const int rows = DivideUp(count, grid.columns);
     if (count % rows == 0) grid.columns = count / rows;
     grid.box.width = std::min(grid.columns * cell, maxWidth);
-    grid.box.height = std::min(rows * grid.box.height, 0.66 * remaining.height);
+    grid.box.height = std::min(rows * grid.box.height, maxHeight);
   }
   grid.box.x = Center(remaining).x - grid.box.width / 2;
   grid.box.y = side == Side::Top ? remaining.y + gap : Bottom(remaining) - gap - grid.box.height;
@@ -116,10 +140,11 @@ Grid PlaceRows(Side side, int count, const EntrySize& size, const Z_RECTD& remai
 
 Grid PlaceColumn(const Legend& legend, int count, const EntrySize& size, const Z_RECTD& remaining,
                  double gap) {
+  const auto [maxWidth, maxHeight] = MaxAutoSize(legend.position, remaining, gap);
   const double fullHeight = count * size.height;
   Z_RECTD box{};
-  box.width = std::min(remaining.width / 3, std::max(1.5 * size.Width(), size.character + size.Pitch()));
-  box.height = std::min(remaining.height - 2.5 * gap, fullHeight);
+  box.width = std::min(maxWidth, std::max(1.5 * size.Width(), size.character + size.Pitch()));
+  box.height = std::min(maxHeight, fullHeight);
   box.x = legend.position == Side::Left ? remaining.x + gap : Right(remaining) - gap - box.width;
   box.y = legend.isInTopCorner || box.height < fullHeight ? remaining.y + gap
                                                           : Center(remaining).y - box.height / 2;
@@ -163,7 +188,7 @@ void PlaceEntries(Entries& entries, const Grid& grid, const EntrySize& size, Eng
     const double middle = grid.box.y + (row + 0.5) * pitch.y;
     entry.key = {left, middle - entry.key.height / 2, entry.key.width, entry.key.height};
     entry.markerCenter = {left + size.key / 2, middle};
-    entry.textOrigin = {left + size.Indent(), middle - 0.45 * size.height};
+    entry.textOrigin = {left + size.Indent(), middle};
     entry.text =
         Shortened(std::move(entry.text), pitch.x - size.Indent(), DrawFont(utilEngine, entry.runPr.font));
   }
@@ -176,8 +201,8 @@ std::u16string PointName(const _PlotArea& plotArea, std::size_t point) {
   for (const CategoryLevel& level : plotArea.levels) {
     const auto text = level.find(point);
     if (text == level.end()) continue;
-if (!name.empty()) name.insert(0, 1, u' ');
-name.insert(0, text->second);
+    if (!name.empty()) name.insert(0, 1, u' ');
+    name.insert(0, text->second);
   }
   const std::optional<double> x = plotArea.series[0].points[point].x;
   return plotArea.levels.empty() && x ? NumberFormat().Format(*x) : name;
@@ -187,8 +212,10 @@ std::optional<LegendLayout> LayOutLegend(const Legend& legend, const _PlotArea& 
                                          const Z_RECTD& frame, Z_RECTD& remaining,
                                          const GeneralProperties& context) {
   Entries entries = MakeEntries(legend, plotArea, context);
+  const EntrySize unwrapped = Measure(entries, plotArea.HasLines(), context);
+  if (unwrapped.text <= 0) return std::nullopt;
+  WrapEntries(entries, unwrapped, LargestBox(legend, frame, remaining, context.Gap()), context.utilEngine);
   const EntrySize size = Measure(entries, plotArea.HasLines(), context);
-  if (size.text <= 0) return std::nullopt;
 
   const auto count = static_cast<int>(entries.size());
   Grid grid = IsHorizontal(legend.position)
@@ -210,7 +237,8 @@ void DrawLegend(Engine& engine, const OuterClip& clip, const LegendLayout& legen
     AddDrawRectangle(engine, {}, SetDrawBrush(engine, entry.look.brush), key);
     AddDrawLine(engine, SetDrawPen(engine, entry.look.pen), {key.x, key.y}, {Right(key), key.y});
     MarkerPainter(engine, entry.marker).DrawMarker(entry.markerCenter);
-    AddDrawText(engine, entry.text, entry.runPr.font, entry.textOrigin, entry.runPr.color);
+    AddDrawText(engine, entry.text, entry.runPr.font, entry.textOrigin, entry.runPr.color,
+                {.vertical = zbdrw::Alignment::Center});
   }
 }
 

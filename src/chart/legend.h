@@ -13,7 +13,7 @@ struct LegendLayout {
     _Marker marker;
     Z_RECTD key{};  ///< the square, or the line as a rectangle without height
     Z_POINTD markerCenter{};
-    Z_POINTD textOrigin{};
+    Z_POINTD textOrigin{};  ///< half way up its left end
   };
 
   Z_RECTD box{};

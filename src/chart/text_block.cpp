@@ -99,13 +99,28 @@ std::u16string_view Head(std::u16string_view text, std::size_t length) {
   return text.substr(0, splitsPair ? length - 1 : length);
 }
 
+std::u16string Wrapped(std::u16string text, Z_POINTD room, const DrawFont& font) {
+  constexpr int kMaxLines = 4;
+  const int maxLines = std::min(Truncate(room.y / font.Measure(u"0").y), kMaxLines);
+  std::u16string_view rest = text;
+  for (int line = 1; line < maxLines && font.Measure(rest).x > room.x; ++line) {
+    const std::size_t space = FindBreak(rest, room.x, font);
+    if (space == kNowhere) break;
+    text[text.size() - rest.size() + space] = u'\n';
+    rest.remove_prefix(space + 1);
+  }
+  return text;
+}
+
 std::u16string Shortened(std::u16string text, double maxWidth, const DrawFont& font) {
   constexpr std::u16string_view kDots = u"...";
-  const double width = font.Measure(text).x;
+  const std::size_t start = text.rfind(u'\n') + 1;
+  const std::u16string_view line = std::u16string_view(text).substr(start);
+  const double width = font.Measure(line).x;
   if (width <= maxWidth) return text;
-  const std::size_t length = ProportionalLength(text, width, maxWidth);
+  const std::size_t length = ProportionalLength(line, width, maxWidth);
   if (length <= kDots.size()) return text;
-  return std::u16string(Head(text, length - kDots.size())).append(kDots);
+  return std::u16string(Head(text, start + length - kDots.size())).append(kDots);
 }
 
 }  // namespace XlsxMultiplatform::chart

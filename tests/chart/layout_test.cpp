@@ -187,6 +187,17 @@ TEST(AxisLabels, OfCategoriesAreWrappedThenTurnedThenLeftOut) {
   }
 }
 
+TEST(ChartLayout, WrapsLongTextsBesideThePlot) {
+  const std::string name = "Sales and marketing in the northern territories";
+  const ChartLayout layout = ChartFixture().LayOut(
+      {.content = Set("barDir", "bar") + Ser(0, {"1"}, Element("tx", Element("v", name)) + Names({name})),
+       .plotArea = "",
+       .chart = "<c:legend/>"});
+  EXPECT_THAT(LabelsOf(layout.plot.x), ElementsAre("Sales and marketing in the northern\nterritories"));
+  EXPECT_EQ(layout.legend->entries.at(0).text, u"Sales and marketing in the northern\nterritories");
+  EXPECT_GT(layout.plot.rect.width, 150);
+}
+
 TEST(AxisLabels, OfDatesStandAtTheirDates) {
   const struct {
     Texts dates;
