@@ -36,9 +36,11 @@ NOTE = ("The Nordics lead the growth", "New shops in Oslo and Turku brought a qu
 COLUMN_WIDTHS = [4, 16.57, 15, 15, 15, 15, 15, 17, 4]
 TABLE_TOP = 10
 FIRST, LAST, TOTAL = TABLE_TOP + 1, TABLE_TOP + len(REGIONS), TABLE_TOP + len(REGIONS) + 1
-MONTHS_TOP = TOTAL + 6
+CHART_TOP = TOTAL + 6
+MONTHS_TOP = CHART_TOP + 9
 
 EUROS, COUNT, PERCENT, CHANGE = "[$€-1809]#,##0", "#,##0", "0.0%", "+0.0%;-0.0%;0.0%"
+THOUSANDS = EUROS + ',"k"'
 
 
 class Pool:
@@ -187,7 +189,7 @@ def add_regions(sheet):
 
 def add_months(sheet):
     sheet.heights.update({TOTAL + 1: 12, TOTAL + 2: 24, TOTAL + 3: 24, TOTAL + 4: 9})  # around the note
-    add_heading(sheet, MONTHS_TOP - 1, "Revenue by month")
+    add_heading(sheet, CHART_TOP - 1, "Revenue by month")
     for row, label in enumerate(("Month", "2025", "2024")):
         look = {"bold": row == 0, "rule": ("bottom", "thin", "C9D6DB" if row else INK)}
         sheet.put("B", MONTHS_TOP + row, label, align="left", indent=1, **look)
@@ -218,9 +220,47 @@ def note_shape():
             f'<xdr:txBody><a:bodyPr wrap="square" lIns="144000" anchor="ctr"/>{paragraphs}</xdr:txBody></xdr:sp>')
 
 
+def chart_frame():
+    return ('<xdr:graphicFrame><xdr:nvGraphicFramePr><xdr:cNvPr id="3" name="Revenue by month"/>'
+            '<xdr:cNvGraphicFramePr/></xdr:nvGraphicFramePr><xdr:xfrm><a:off x="0" y="0"/><a:ext cx="0" cy="0"/>'
+            f'</xdr:xfrm><a:graphic><a:graphicData uri="{DRAWING}/chart"><c:chart xmlns:c="{DRAWING}/chart" '
+            f'xmlns:r="{OFFICE}" r:id="rId1"/></a:graphicData></a:graphic></xdr:graphicFrame>')
+
+
+def settings(**values):
+    return "".join(f'<c:{name} val="{value}"/>' for name, value in values.items())
+
+
+def cached_row(kind, row):
+    """A row of the table of months, with the values that a chart keeps of it. `kind` is "str" or "num"."""
+    points = "".join(f'<c:pt idx="{i}"><c:v>{month[row]}</c:v></c:pt>' for i, month in enumerate(MONTHS))
+    return (f"<c:{kind}Ref><c:f>Report!$C${MONTHS_TOP + row}:$H${MONTHS_TOP + row}</c:f>"
+            f"<c:{kind}Cache>{settings(ptCount=len(MONTHS))}{points}</c:{kind}Cache></c:{kind}Ref>")
+
+
+def chart_part():
+    series = "".join(f"<c:ser>{settings(idx=i, order=i)}<c:tx><c:v>{year}</c:v></c:tx><c:spPr>{solid(color)}</c:spPr>"
+                     f'<c:cat>{cached_row("str", 0)}</c:cat><c:val>{cached_row("num", row)}</c:val></c:ser>'
+                     for i, (year, row, color) in enumerate((("2024", 2, "B5CDD3"), ("2025", 1, TEAL))))
+    font = (f'<c:txPr><a:bodyPr/><a:p><a:pPr><a:defRPr sz="1000">{solid(SLATE)}<a:latin typeface="Calibri"/>'
+            "</a:defRPr></a:pPr></a:p></c:txPr>")
+    no_line = "<c:spPr><a:ln><a:noFill/></a:ln></c:spPr>"
+    rule = f'<c:spPr><a:ln w="9525">{solid("DDE6E9")}</a:ln></c:spPr>'
+    labels = settings(majorTickMark="none", minorTickMark="none", tickLblPos="nextTo") + no_line + font
+    return (f'<c:chartSpace xmlns:c="{DRAWING}/chart" xmlns:a="{DRAWING}/main">{settings(roundedCorners=0)}'
+            f'<c:chart><c:plotArea><c:barChart>{settings(barDir="col", grouping="clustered", varyColors=0)}{series}'
+            f"{settings(gapWidth=90, axId=1)}{settings(axId=2)}</c:barChart>"
+            f'<c:catAx>{settings(axId=1)}<c:scaling/>{settings(delete=0, axPos="b")}{labels}{settings(crossAx=2)}'
+            f'</c:catAx><c:valAx>{settings(axId=2)}<c:scaling/>{settings(delete=0, axPos="l")}'
+            f'<c:majorGridlines>{rule}</c:majorGridlines><c:numFmt formatCode={quoteattr(THOUSANDS)} sourceLinked="0"/>'
+            f'{labels}{settings(crossAx=1, crossBetween="between")}</c:valAx></c:plotArea>'
+            f'<c:legend>{settings(legendPos="r", overlay=0)}{font}</c:legend></c:chart>{no_line}</c:chartSpace>')
+
+
 def drawing_part():
     return (f'<xdr:wsDr xmlns:xdr="{DRAWING}/spreadsheetDrawing" xmlns:a="{DRAWING}/main">'
-            f"{anchor((1, TOTAL + 1), (8, TOTAL + 3), note_shape())}</xdr:wsDr>")
+            f"{anchor((1, TOTAL + 1), (8, TOTAL + 3), note_shape())}"
+            f"{anchor((1, CHART_TOP - 1), (8, MONTHS_TOP - 1), chart_frame())}</xdr:wsDr>")
 
 
 def table_part():
@@ -261,6 +301,7 @@ def make_parts():
     workbook = (f'<workbook xmlns="{SHEET}" xmlns:r="{OFFICE}"><bookViews><workbookView/></bookViews>'
                 '<sheets><sheet name="Report" sheetId="1" r:id="rId1"/></sheets></workbook>')
     book, page, cells = "xl/workbook.xml", "xl/worksheets/sheet1.xml", "officedocument.spreadsheetml."
+    drawing = "xl/drawings/drawing1.xml"
     return [
         (book, "", f"{OFFICE}/officeDocument", cells + "sheet.main", workbook),
         ("docProps/core.xml", "", f"{PACKAGE}/relationships/metadata/core-properties", "package.core-properties",
@@ -268,7 +309,8 @@ def make_parts():
         (page, book, f"{OFFICE}/worksheet", cells + "worksheet", sheet.part()),
         ("xl/styles.xml", book, f"{OFFICE}/styles", cells + "styles", sheet.styles.part()),
         ("xl/theme/theme1.xml", book, f"{OFFICE}/theme", "officedocument.theme", theme_part()),
-        ("xl/drawings/drawing1.xml", page, f"{OFFICE}/drawing", "officedocument.drawing", drawing_part()),
+        (drawing, page, f"{OFFICE}/drawing", "officedocument.drawing", drawing_part()),
+        ("xl/charts/chart1.xml", drawing, f"{OFFICE}/chart", "officedocument.drawingml.chart", chart_part()),
         ("xl/tables/table1.xml", page, f"{OFFICE}/table", cells + "table", table_part()),
     ]
 

@@ -1,6 +1,7 @@
 #include "render/drawing_walk.h"
 
 #include "base/limits.h"
+#include "render/chart_frame.h"
 #include "render/slicer.h"
 #include "shapes/picture.h"
 #include "shapes/shape.h"
@@ -93,6 +94,8 @@ class DrawingWalk {
   void DrawUprightObject(XmlNode object, const Frame& frame) {
     if (XmlIsNamed(object, "xdr:pic")) {
       PassOverFailure([&] { shapes::DrawXlsxImage(m_context, object, frame); });
+    } else if (const XmlNode chart = XmlChild(object, "a:graphic", "a:graphicData", "c:chart")) {
+      PassOverFailure([&] { DrawXlsxChart(m_page, chart, frame.UprightBox()); });
     } else if (const XmlNode slicer = FindSlicer(object)) {
       if (!m_slicers) m_slicers.emplace(m_page);
       DrawSlicerObject(m_page, *m_slicers, slicer, frame.UprightBox());
