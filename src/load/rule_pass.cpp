@@ -36,6 +36,7 @@ std::vector<const Item*> ByPriority(std::span<const Item> items, Priority priori
   for (const Item& item : items) ranked.emplace_back(std::invoke(priorityOf, item), &item);
   std::ranges::sort(ranked);
   std::vector<const Item*> ordered;
+  ordered.reserve(ranked.size());
   for (const auto& entry : ranked) ordered.push_back(entry.second);
   return ordered;
 }

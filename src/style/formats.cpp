@@ -1,13 +1,14 @@
 #include "style/formats.h"
 
 #include <algorithm>
+#include <array>
 
 #include "draw/geometry.h"
 
 namespace XlsxMultiplatform {
 
 bool MyBorder::HasSides() const {
-  return std::ranges::any_of(std::initializer_list{left, right, top, bottom, diagonal, horizontal, vertical},
+  return std::ranges::any_of(std::array{left, right, top, bottom, diagonal, horizontal, vertical},
                              &BorderFormat::IsDrawn);
 }
 

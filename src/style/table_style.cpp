@@ -35,7 +35,7 @@ void TableStyle::AddElement(TablePart part, std::int64_t size, std::int64_t dxfI
 }
 
 void TableStyles::Add(const std::u16string& name, TableStyle style) {
-  if (!name.empty()) byName.try_emplace(name, std::move(style));
+  if (!name.empty()) byName.emplace(name, std::move(style));
 }
 
 const TableStyle* TableStyles::GetTableStyle(const std::u16string& name, bool isPivot) const {
