@@ -20,6 +20,13 @@ std::size_t ProportionalLength(std::u16string_view text, double width, double ro
   return Truncate<std::size_t>(room / width * static_cast<double>(text.size()));
 }
 
+/// A little less of a word than fills `room`, but always a whole character.
+std::u16string_view CutWord(std::u16string_view text, double room, const DrawFont& font) {
+  constexpr std::size_t kLongestCharacter = 2;
+  const std::size_t filling = ProportionalLength(text, font.Measure(text).x, room);
+  return Head(text, filling > kLongestCharacter ? filling - 1 : kLongestCharacter);
+}
+
 class LineBuilder {
  public:
   explicit LineBuilder(double maxWidth) : m_maxWidth(maxWidth) {}
@@ -41,22 +48,23 @@ class LineBuilder {
 
  private:
   void AddWrapped(std::u16string_view text, const _RunProps& runPr, const DrawFont& font) {
-    constexpr std::size_t kLongestCharacter = 2;
-    for (double width = 0; (width = font.Measure(text).x) > m_maxWidth - m_line.x && !text.empty();
-         EndLine()) {
-      if (const std::size_t space = FindBreak(text, m_maxWidth - m_line.x, font); space != kNowhere) {
+    while (!text.empty() && font.Measure(text).x > Room()) {
+      if (const std::size_t space = FindBreak(text, Room(), font); space != kNowhere) {
         Add(text.substr(0, space), runPr, font);
         text.remove_prefix(space + 1);
       } else if (m_line.x == 0) {
-        const auto head =
-            Head(text, std::max(ProportionalLength(text, width, m_maxWidth), kLongestCharacter + 1) - 1);
+        const std::u16string_view head = CutWord(text, Room(), font);
         if (head.size() == text.size()) break;
         Add(head, runPr, font);
         text.remove_prefix(head.size());
       }
+      EndLine();
     }
     Add(text, runPr, font);
   }
+
+  /// What is left of the open line.
+  double Room() const { return m_maxWidth - m_line.x; }
 
   void Add(std::u16string_view text, const _RunProps& runPr, const DrawFont& font) {
     m_block.pieces.push_back({std::u16string(text), runPr, {m_line.x, 0}});
