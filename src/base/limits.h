@@ -43,6 +43,17 @@ inline constexpr int kMaxGeneralLength = 255;
 
 // ---- biff/ ----
 
+/// The entries of one list of records, such as the fonts or the defined names: two bytes ask for one of
+/// hundreds. The longest list of a sound file has a record for each row.
+inline constexpr std::size_t kMaxXlsbListEntries = kMaxRow;
+
+/// The file format's own size of a formula's tokens, in bytes.
+inline constexpr std::size_t kMaxXlsbFormulaSize = 16'384;
+
+/// The characters that the formulas of one load are decoded into, enough for a million; later ones keep their
+/// stored values. Five bytes of a formula stand for a name of any length.
+inline constexpr std::size_t kMaxDecodedFormulaText = 32'000'000;
+
 // ---- style/ ----
 
 /// The platform's font record holds this many characters of a face name.

@@ -13,6 +13,7 @@ inline std::string LittleEndian(std::uint64_t value, int byteCount) {
   return bytes;
 }
 
+inline std::string U8(std::uint64_t value) { return LittleEndian(value, 1); }
 inline std::string U16(std::uint64_t value) { return LittleEndian(value, 2); }
 inline std::string U32(std::uint64_t value) { return LittleEndian(value, 4); }
 
