@@ -1,5 +1,10 @@
 #include "load/load_workbook.h"
 
+#include "load/binary/sheet_reader.h"
+#include "load/binary/strings_reader.h"
+#include "load/binary/styles_reader.h"
+#include "load/binary/table_reader.h"
+#include "load/binary/workbook_reader.h"
 #include "load/cell_pass.h"
 #include "load/grid_builder.h"
 #include "load/object_boxes.h"
@@ -20,6 +25,13 @@ const Relationship& Required(const Relationship* relationship) {
   return *relationship;
 }
 
+/// What `read` makes of the records of a binary part.
+template <typename Reader>
+auto ReadXlsbPart(XlsxPackage& package, const Relationship& part, Reader read) {
+  const std::vector<std::uint8_t> bytes = package.ExtractPackagePart(part.path);
+  return read(biff::XlsbRecordList(bytes));
+}
+
 /// Empty when there is no relationship of that type.
 XmlPart LoadPartOfType(XlsxPackage& package, const Relationships& relationships, std::string_view type) {
   const Relationship* part = relationships.FindRelationshipByType(type);
@@ -30,7 +42,12 @@ XmlPart LoadPartOfType(XlsxPackage& package, const Relationships& relationships,
 WorkbookContent ReadWorkbookPart(XlsxPackage& package, Xlsx& workbook) {
   const Relationships roots = ReadRelationships(package, "");
   const Relationship& part = Required(roots.FindRelationshipByType("officeDocument"));
-  workbook.workbookPart = {package.LoadPackageXmlPart(part.path), ReadRelationships(package, part.path)};
+  workbook.workbookPart.relationships = ReadRelationships(package, part.path);
+  if (part.IsBinary()) {
+    workbook.format = FileFormat::Xlsb;
+    return ReadXlsbPart(package, part, ReadXlsbWorkbook);
+  }
+  workbook.workbookPart.document = package.LoadPackageXmlPart(part.path);
   return ReadWorkbookXml(XmlChild(workbook.workbookPart.document.Top(), "workbook"));
 }
 
@@ -41,28 +58,40 @@ Theme ReadTheme(const LoadContext& context) {
 
 XlsxStyles ReadStyles(const LoadContext& context) {
   const Xlsx& workbook = context.workbook;
-  const XmlPart part = LoadPartOfType(context.package, workbook.workbookPart.relationships, "styles");
-  return ParseStylesXml(XmlChild(part.document.Top(), "styleSheet"), workbook.theme,
-                        workbook.Options.uYResolution);
+  const double dpi = workbook.Options.uYResolution;
+  const Relationship* part = workbook.workbookPart.relationships.FindRelationshipByType("styles");
+  if (part && part->IsBinary()) {
+    return ReadXlsbPart(context.package, *part,
+                        [&](auto records) { return ReadXlsbStyles(records, workbook.theme, dpi); });
+  }
+  const XmlDocument document = part ? context.package.LoadPackageXmlPart(part->path) : XmlDocument();
+  return ParseStylesXml(XmlChild(document.Top(), "styleSheet"), workbook.theme, dpi);
 }
 
 SharedStringTable ReadSharedStrings(const LoadContext& context) {
   const Relationship* part =
       context.workbook.workbookPart.relationships.FindRelationshipByType("sharedStrings");
-  return part ? ParseSharedStrings(context, part->path) : SharedStringTable();
+  if (!part) return {};
+  if (!part->IsBinary()) return ParseSharedStrings(context, part->path);
+  return ReadXlsbPart(context.package, *part,
+                      [&](auto records) { return ReadXlsbSharedStrings(context, records); });
 }
 
 const Relationship& PartOf(const Xlsx& workbook, const SheetEntry& entry) {
   return Required(workbook.workbookPart.relationships.FindRelationshipById(entry.relationshipId));
 }
 
+std::optional<PivotTable> ReadPivotTable(XlsxPackage& package, const Relationship& part) {
+  if (part.IsBinary()) return ReadXlsbPart(package, part, ReadXlsbPivotTableDefinition);
+  const XmlDocument document = package.LoadPackageXmlPart(part.path);
+  return ParsePivotTableDefinition(XmlChild(document.Top(), "pivotTableDefinition"));
+}
+
 std::vector<PivotTable> ReadPivotTables(XlsxPackage& package, const Relationships& relationships) {
   std::vector<PivotTable> tables;
   for (const Relationship& part : relationships.All()) {
     if (part.Type != "pivotTable") continue;
-    const XmlDocument document = package.LoadPackageXmlPart(part.path);
-    auto table = ParsePivotTableDefinition(XmlChild(document.Top(), "pivotTableDefinition"));
-    if (table) tables.push_back(std::move(*table));
+    if (auto table = ReadPivotTable(package, part)) tables.push_back(std::move(*table));
   }
   return tables;
 }
@@ -89,11 +118,19 @@ std::vector<MyWorksheet> BindShownSheets(const LoadContext& context, std::span<c
   return sheets;
 }
 
+SheetContent ReadSheetPart(const LoadContext& context, WorkbookContent& book, MyWorksheet& sheet) {
+  const Relationship& part = PartOf(context.workbook, book.sheets[sheet.position]);
+  if (!book.formulaDecoder) return ReadSheetXml(context, part.path, sheet);
+  return ReadXlsbPart(context.package, part, [&, &decoder = *book.formulaDecoder](auto records) {
+    return ReadXlsbSheet(context, records, decoder, sheet);
+  });
+}
+
 /// Reads the sheet's own part and lays out its cells and grid, unscaled.
-SheetContent ReadWorksheet(const LoadContext& context, const Relationship& part, const PrintAreas& printAreas,
+SheetContent ReadWorksheet(const LoadContext& context, WorkbookContent& book, const PrintAreas& printAreas,
                            MyWorksheet& sheet) {
   const XlsxOptions& options = context.workbook.Options;
-  SheetContent content = ReadSheetXml(context, part.path, sheet);
+  SheetContent content = ReadSheetPart(context, book, sheet);
   GetSheetsDefAttribs(context.workbook.styles, content, sheet);
   sheet.grid = InitWorksheetGrid(context, content);
   SetSheetRange(context, printAreas.GetPrintAreaRef(sheet), content, sheet);
@@ -130,7 +167,7 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
   const LoadContext context{package, workbook, utilEngine, poll, formatBudget};
   poll.CheckTimeout();
 
-  const WorkbookContent book = ReadWorkbookPart(package, workbook);
+  WorkbookContent book = ReadWorkbookPart(package, workbook);
   workbook.dateSystem = book.dateSystem;
   workbook.theme = ReadTheme(context);
   workbook.styles = ReadStyles(context);
@@ -141,8 +178,7 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
   FormulaEvaluator evaluator(workbook, book.definedNames, poll);
   PageCounter pages;
   for (MyWorksheet& sheet : workbook.mySheets) {
-    const SheetContent content =
-        ReadWorksheet(context, PartOf(workbook, book.sheets[sheet.position]), printAreas, sheet);
+    const SheetContent content = ReadWorksheet(context, book, printAreas, sheet);
     FillCellProperties(context, content, evaluator, sheet);
     SetSheetBounds(options, sheet);
     PlaceObjects(options, sheet);

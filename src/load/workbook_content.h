@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "biff/formula_decoder.h"
 #include "format/date_time.h"
 #include "model/formula_source.h"
 
@@ -19,6 +21,7 @@ struct WorkbookContent {
   std::vector<SheetEntry> sheets;
   std::vector<DefinedName> definedNames;
   DateSystem dateSystem = DateSystem::From1900;
+  std::optional<biff::FormulaDecoder> formulaDecoder;  ///< of a binary workbook
 };
 
 }  // namespace XlsxMultiplatform

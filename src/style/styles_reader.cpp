@@ -30,21 +30,21 @@ constexpr Named<VerticalAlignment> kVerticalAlignments[] = {
     {"distributed", VerticalAlignment::Distributed},
 };
 
-/// The weight of a line is not kept.
+/// By their numbers in the binary format, from 1. The weight of a line is not kept.
 constexpr Named<PenStyle> kBorderStyles[] = {
     {"thin", PenStyle::Solid},
     {"medium", PenStyle::Solid},
+    {"dashed", PenStyle::Dash},
+    {"dotted", PenStyle::Dot},
     {"thick", PenStyle::Solid},
     {"double", PenStyle::Solid},
-    {"dashed", PenStyle::Dash},
+    {"hair", PenStyle::DashDotDot},
     {"mediumDashed", PenStyle::Dash},
-    {"dotted", PenStyle::Dot},
     {"dashDot", PenStyle::DashDot},
     {"mediumDashDot", PenStyle::DashDot},
-    {"slantDashDot", PenStyle::DashDot},
     {"dashDotDot", PenStyle::DashDotDot},
     {"mediumDashDotDot", PenStyle::DashDotDot},
-    {"hair", PenStyle::DashDotDot},
+    {"slantDashDot", PenStyle::DashDot},
 };
 
 MyAlignment ParseAlignment(XmlNode element) {
@@ -151,6 +151,10 @@ void AddBuiltinNumberFormats(XlsxStyles& styles) {
       styles.numberFormats.emplace(format.numFmtId, NumberFormat(*code));
     }
   }
+}
+
+PenStyle MapBorderStyle(std::size_t number) {
+  return number >= 1 && number <= std::size(kBorderStyles) ? kBorderStyles[number - 1].value : PenStyle::None;
 }
 
 MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme, double dpi) {

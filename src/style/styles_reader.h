@@ -16,6 +16,9 @@ MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme
 /// Gives each id that a cell format uses, and that the workbook has no code for, its built-in code.
 void AddBuiltinNumberFormats(XlsxStyles& styles);
 
+/// The pen for a kind of line, by its number in the binary format.
+PenStyle MapBorderStyle(std::size_t number);
+
 /// A `dxf` element.
 Dxf ParseDxf(XmlNode element, const Palette& palette, double dpi);
 
