@@ -175,6 +175,12 @@ inline constexpr double kMaxMarkerSize = 72;
 
 // ---- vml/ ----
 
+/// The caption of a control, as UTF-8: four bytes for each of the 255 characters that an editor allows.
+inline constexpr std::size_t kMaxCaptionBytes = 1020;
+
+/// In pixels. It keeps a pen's width finite; the widest line of an editor has 2,112 at 96 dots per inch.
+inline constexpr double kMaxVmlStrokeWidth = 10'000;
+
 // ---- render/ ----
 
 /// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
