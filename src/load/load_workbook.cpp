@@ -11,6 +11,7 @@
 #include "load/page_cutter.h"
 #include "load/used_range.h"
 #include "load/xml/anchor_reader.h"
+#include "load/xml/legacy_reader.h"
 #include "load/xml/sheet_reader.h"
 #include "load/xml/strings_reader.h"
 #include "load/xml/table_reader.h"
@@ -101,9 +102,10 @@ MyWorksheet BindWorksheet(const LoadContext& context, const SheetEntry& entry, s
   MyWorksheet sheet{.sheetName = entry.name, .position = position};
   sheet.relationships = ReadRelationships(context.package, PartOf(context.workbook, entry).path);
   sheet.drawing = LoadPartOfType(context.package, sheet.relationships, "drawing");
-  sheet.vmlDrawing = LoadPartOfType(context.package, sheet.relationships, "vmlDrawing");
+  sheet.vmlDrawing = LoadVmlDrawing(context.package, sheet.relationships);
   sheet.pivotTables = ReadPivotTables(context.package, sheet.relationships);
   sheet.anchors = ReadDrawingAnchors(XmlChild(sheet.drawing.document.Top(), "xdr:wsDr"));
+  BindLegacyObjects(XmlChild(sheet.vmlDrawing.document.Top(), "xml"), sheet.anchors);
   return sheet;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "draw/geometry.h"
+#include "style/vml_syntax.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -68,6 +69,15 @@ Z_RECTD GetReach(const DrawingAnchor& anchor, double dpi) {
   return Inflated({anchor.box.x, anchor.box.y, size, size}, margin, margin);
 }
 
+/// The same for an object of the legacy drawing. It lies where its own style says, which is beside its anchor
+/// where the grid is not its author's, and a caption or a tail may leave it.
+Z_RECTD GetLegacyReach(XmlNode object, Z_POINTD resolution, double printScale) {
+  const Z_RECTD box = vml::ParseVmlStyle(XmlAttribute(object, "style"), resolution).GridBox(printScale);
+  const double margin = std::max(std::abs(box.width), std::abs(box.height));
+  return Inflated(RectFromEdges(box.x, box.y, Right(box) * vml::kEngineWidening, Bottom(box)), margin,
+                  margin);
+}
+
 }  // namespace
 
 void PlaceObjects(const XlsxOptions& options, MyWorksheet& sheet) {
@@ -76,7 +86,9 @@ void PlaceObjects(const XlsxOptions& options, MyWorksheet& sheet) {
   for (DrawingAnchor& anchor : sheet.anchors) {
     anchor.box = anchor.to ? GetDimensionsByRowCol(sheet.grid, anchor.from, *anchor.to, dpi)
                            : GetPositionByRowCol(sheet.grid, anchor, dpi);
-    boxes.push_back(GetReach(anchor, std::max(dpi.x, dpi.y)));
+    boxes.push_back(anchor.legacyObject
+                        ? GetLegacyReach(anchor.legacyObject, options.Resolution(1), sheet.dPrintScale)
+                        : GetReach(anchor, std::max(dpi.x, dpi.y)));
   }
   sheet.anchorIndex = BoxIndex(boxes);
 

@@ -24,7 +24,8 @@ struct DrawingAnchor {
   std::optional<CellMarker> to;     ///< none for a one-cell anchor
   Z_POINTD extent{};                ///< EMU; of a one-cell anchor
   bool isAlternateContent = false;  ///< the anchor stands for an object of the legacy drawing
-  Z_RECTD box{};                    ///< in grid pixels
+  XmlNode legacyObject;  ///< the group or shape that it names in the sheet's legacy drawing document
+  Z_RECTD box{};         ///< in grid pixels
 };
 
 /// The picture of an OLE object or a control.

@@ -5,6 +5,7 @@
 #include "render/slicer.h"
 #include "shapes/picture.h"
 #include "shapes/shape.h"
+#include "vml/drawing.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -53,15 +54,30 @@ shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& i
           .loadPicture = images.LoaderFor(page.sheet.drawing.relationships)};
 }
 
+vml::DrawingContext MakeLegacyContext(const PageContext& page, PartImages& images) {
+  return {.engine = page.engine,
+          .resolution = page.workbook.Options.Resolution(1),
+          .printScale = page.sheet.dPrintScale,
+          .margins = page.margins,
+          .outerClip = page.marginsRect,
+          .loadPicture = images.LoaderFor(page.sheet.vmlDrawing.relationships),
+          .poll = page.poll};
+}
+
 class DrawingWalk {
  public:
   DrawingWalk(const PageContext& page, PartImages& images)
-      : m_page(page), m_context(MakeDrawingContext(page, images)) {}
+      : m_page(page),
+        m_context(MakeDrawingContext(page, images)),
+        m_legacyContext(MakeLegacyContext(page, images)) {}
 
   void DrawAnchor(const DrawingAnchor& anchor) {
-    if (anchor.isAlternateContent) return;
-    const XmlNode object = FindObject(anchor.element);
-    DrawObject(object, GetAnchoredFrame(anchor, object), 0);
+    if (anchor.legacyObject && HasArea(anchor.box)) {
+      vml::DrawVmlDrawing(m_legacyContext, anchor.legacyObject, m_page.ToSheet(anchor.box));
+    } else if (!anchor.isAlternateContent) {
+      const XmlNode object = FindObject(anchor.element);
+      DrawObject(object, GetAnchoredFrame(anchor, object), 0);
+    }
     m_page.poll.CheckTimeout();
   }
 
@@ -114,6 +130,7 @@ class DrawingWalk {
 
   const PageContext& m_page;
   shapes::DrawingContext m_context;
+  vml::DrawingContext m_legacyContext;
   std::optional<SlicerSource> m_slicers;
   std::size_t m_childCount = 0;  ///< of all groups so far
 };

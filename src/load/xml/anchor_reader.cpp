@@ -60,6 +60,8 @@ std::vector<DrawingAnchor> ReadDrawingAnchors(XmlNode drawing) {
   for (const XmlNode content : XmlChildren(drawing, "mc:AlternateContent")) {
     if (const XmlNode anchor = XmlChild(content, "mc:Choice", "xdr:twoCellAnchor")) {
       anchors.emplace_back(ReadTwoCellAnchor(anchor)).isAlternateContent = true;
+    } else if (const XmlNode oneCell = XmlChild(content, "mc:Choice", "xdr:oneCellAnchor")) {
+      anchors.emplace_back(ReadOneCellAnchor(oneCell)).isAlternateContent = true;
     }
   }
   return anchors;
