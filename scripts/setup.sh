@@ -46,3 +46,10 @@ build() {
   [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "$root/build/$preset" ${1:+--target "$@"}
 }
+
+# Builds the release preset with the benchmark, whose library ./run does not install.
+build_bench() {
+  build release
+  cmake -S "$root" --preset release -DZFX_BENCH=ON --log-level=WARNING >/dev/null
+  build release
+}
