@@ -17,6 +17,8 @@ set(CMAKE_CXX_FLAGS_CHECKED "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 # Partly initialised records are written with designated initialisers; the rest take their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
                     -Wno-missing-field-initializers)
+# When it optimises, g++ 12 takes the unused alternatives of std::variant and std::optional for uninitialised.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 if(ZFX_SANITIZERS)
   add_compile_options(-fsanitize=${ZFX_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -17,7 +17,6 @@ enum class Status : std::int32_t {
   InvalidArgument = -13,
   CannotOpen = -14,
   Unexpected = -149,
-  NoFilterData = -814,
   WrongPassword = -912,
   DecryptionFailed = -1863,  ///< the information request holds the reason
   NoCryptoLibrary = -1864,

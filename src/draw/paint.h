@@ -31,7 +31,7 @@ constexpr Color FromRgb(std::uint32_t rgb) {
 constexpr std::uint8_t Red(Color color) { return color & 0xFF; }
 constexpr std::uint8_t Green(Color color) { return color >> 8 & 0xFF; }
 constexpr std::uint8_t Blue(Color color) { return color >> 16 & 0xFF; }
-constexpr std::uint8_t Alpha(Color color) { return color >> 24 & 0xFF; }
+constexpr std::uint8_t Alpha(Color color) { return static_cast<std::uint8_t>(color >> 24); }
 
 enum class PenStyle : std::uint8_t { Solid, Dash, Dot, DashDot, DashDotDot, None };
 
