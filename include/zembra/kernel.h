@@ -29,6 +29,13 @@ enum {
   Z_ERROR_ENGINE = -100 /* the drawing engine failed */
 };
 
+/* ---- Memory ---- */
+
+/* A block of the runtime heap whose bytes are not yet set, or null. A large one lies in huge pages where the
+ * system has them. */
+Z_API void* Z_LocalAllocRaw(size_t size);
+Z_API void Z_LocalFree(void* block);
+
 /* ---- Files ---- */
 
 /* An open file. */

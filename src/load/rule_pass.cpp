@@ -154,7 +154,7 @@ class RulePass {
   MyWorksheet& m_sheet;
   std::vector<ReadyRule> m_rules;  ///< these two are those of the format that is being applied
   CellKey m_origin;
-  std::vector<MyXlsxObject> m_newCells;
+  CellList m_newCells;
 };
 
 }  // namespace

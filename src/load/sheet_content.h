@@ -40,8 +40,8 @@ struct SheetContent {
   /// These three are in the file's order. Of columns or rows that are given twice the first counts.
   std::vector<ColumnInfo> columns;
   std::vector<RowInfo> rows;
-  std::vector<MyXlsxObject> cells;
-  std::vector<MyXlsxObject> emptyFormulaCells;  ///< see MyWorksheet; each is in `cells` too, as a blank
+  CellList cells;
+  CellList emptyFormulaCells;  ///< see MyWorksheet; each is in `cells` too, as a blank
 
   SheetFormulas formulas;
   SheetRules rules;

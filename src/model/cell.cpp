@@ -6,7 +6,7 @@
 namespace XlsxMultiplatform {
 namespace {
 
-void PutInOrder(std::vector<MyXlsxObject>& cells) {
+void PutInOrder(CellList& cells) {
   if (std::ranges::adjacent_find(cells, std::greater_equal(), &MyXlsxObject::Key) == cells.end()) return;
   std::ranges::reverse(cells);  // so that the last of equal places comes first, and stays
   std::ranges::stable_sort(cells, {}, &MyXlsxObject::Key);
@@ -16,7 +16,7 @@ void PutInOrder(std::vector<MyXlsxObject>& cells) {
 
 }  // namespace
 
-CellTable::CellTable(std::vector<MyXlsxObject> cells) : m_cells(std::move(cells)) { PutInOrder(m_cells); }
+CellTable::CellTable(CellList cells) : m_cells(std::move(cells)) { PutInOrder(m_cells); }
 
 const MyXlsxObject* CellTable::FindCell(CellKey key) const {
   const auto found = std::ranges::lower_bound(m_cells, key, {}, &MyXlsxObject::Key);
@@ -32,7 +32,7 @@ std::span<const MyXlsxObject> CellTable::Between(CellKey first, CellKey last) co
   return {begin, std::ranges::upper_bound(begin, m_cells.end(), last, {}, &MyXlsxObject::Key)};
 }
 
-void CellTable::Insert(std::vector<MyXlsxObject> cells) {
+void CellTable::Insert(CellList cells) {
   PutInOrder(cells);
   const auto added = m_cells.insert(m_cells.end(), cells.begin(), cells.end());
   std::ranges::inplace_merge(m_cells, added, {}, &MyXlsxObject::Key);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <vector>
 
 #include "base/cell_ref.h"
+#include "base/large_vector.h"
 #include "style/styles.h"
 
 namespace XlsxMultiplatform {
@@ -45,12 +45,14 @@ struct MyXlsxObject {
 
 static_assert(sizeof(MyXlsxObject) == 32, "the memory of a large sheet is this times its cells");
 
+using CellList = LargeVector<MyXlsxObject>;
+
 /// The cells of a sheet, by row and then by column, each place at most once.
 class CellTable {
  public:
   CellTable() = default;
   /// Of cells in one place the last counts. Cells that are in order already cost one pass.
-  explicit CellTable(std::vector<MyXlsxObject> cells);
+  explicit CellTable(CellList cells);
 
   std::span<const MyXlsxObject> All() const { return m_cells; }
   /// A cell's place must not be changed.
@@ -80,7 +82,7 @@ class CellTable {
 
   /// Adds cells in places that hold none; of those for one place the last counts. Pointers to cells are no
   /// longer valid afterwards.
-  void Insert(std::vector<MyXlsxObject> cells);
+  void Insert(CellList cells);
 
  private:
   static constexpr std::uint32_t kAnyColumn = std::numeric_limits<std::uint16_t>::max();
@@ -88,7 +90,7 @@ class CellTable {
   /// Takes the cells before `key` off the front of `cells` and gives them; quick when they are few.
   static std::span<const MyXlsxObject> Skip(std::span<const MyXlsxObject>& cells, CellKey key);
 
-  std::vector<MyXlsxObject> m_cells;
+  CellList m_cells;
 };
 
 }  // namespace XlsxMultiplatform

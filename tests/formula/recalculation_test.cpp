@@ -33,7 +33,7 @@ std::vector<std::string> LoadRow(std::initializer_list<std::string_view> cells,
 
 /// Recalculates a sheet whose column A has these formulas, all cached as kCached.
 MyWorksheet Recalculated(const std::vector<std::string>& texts, AbortPoll poll = {}) {
-  std::vector<MyXlsxObject> cells;
+  CellList cells;
   SheetFormulas formulas;
   for (std::uint32_t row = 1; row <= texts.size(); ++row) {
     cells.push_back({.value = kCached, .uRow = row, .uCol = 1, .type = CellType::Number});

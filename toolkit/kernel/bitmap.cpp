@@ -1,10 +1,7 @@
 #include "kernel/bitmap.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -19,14 +16,6 @@ constexpr std::uint64_t kMaxBitmapBytes = std::uint64_t{1} << 30;
 
 std::uint64_t SizeInBytes(const _BITMAPHANDLE& bitmap) {
   return std::uint64_t{bitmap.BytesPerLine} * static_cast<std::uint64_t>(bitmap.Height);
-}
-
-/// A large block is always fresh from the system, and touching it page by page would cost more than drawing
-/// on it.
-void AskForHugePages(void* memory, std::size_t size) {
-  constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-  if (size >= 4 * kHugePage && std::align(kHugePage, kHugePage, memory, size))
-    madvise(memory, size, MADV_HUGEPAGE);
 }
 
 /// The bytes that pad the rows are zero, so that equal images are equal in every byte.
@@ -73,17 +62,16 @@ int32_t Z_AllocBitmapPixels(_BITMAPHANDLE* bitmap, int32_t width, int32_t height
   const std::int32_t result = Z_SetBitmapHeader(bitmap, width, height, bitsPerPixel);
   if (result != Z_SUCCESS) return result;
   if (SizeInBytes(*bitmap) > kMaxBitmapBytes) return Z_ERROR_NO_MEMORY;
-  bitmap->pData = static_cast<std::uint8_t*>(std::malloc(SizeInBytes(*bitmap)));
+  bitmap->pData = static_cast<std::uint8_t*>(Z_LocalAllocRaw(SizeInBytes(*bitmap)));
   if (!bitmap->pData) return Z_ERROR_NO_MEMORY;
   bitmap->Flags |= Z_BITMAP_ALLOCATED;
-  AskForHugePages(bitmap->pData, SizeInBytes(*bitmap));
   ClearPadding(*bitmap);
   return Z_SUCCESS;
 }
 
 void Z_FreeBitmap(_BITMAPHANDLE* bitmap) {
   if (!HasPixels(bitmap)) return;
-  std::free(std::exchange(bitmap->pData, nullptr));
+  Z_LocalFree(std::exchange(bitmap->pData, nullptr));
   bitmap->Flags &= ~Z_BITMAP_ALLOCATED;
 }
 
