@@ -62,6 +62,7 @@ enum class RecordId : std::uint32_t {
   EndSheetData = 146,
   WsProp = 147,
   MergeCell = 176,
+  EndUserShViews = 425,
   BeginConditionalFormatting = 461,
   BeginCfRule = 463,
   PageSetup = 478,

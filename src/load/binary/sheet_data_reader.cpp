@@ -41,6 +41,13 @@ bool IsCell(RecordId id) {
 }
 bool IsFormulaCell(RecordId id) { return id >= RecordId::FmlaString && id <= RecordId::FmlaError; }
 
+/// A walk over the headers costs far less than moving the cells each time that their array grows.
+std::size_t CountCells(XlsbRecordList records) {
+  std::size_t count = 0;
+  for (const XlsbRecord& record : records) count += IsCell(record.id) ? 1 : 0;
+  return count;
+}
+
 class CellReader {
  public:
   CellReader(const XlsxStyles& styles, FormulaDecoder& decoder, SheetContent& content,
@@ -124,6 +131,7 @@ class CellReader {
 XlsbRecordList ReadXlsbSheetData(const LoadContext& context, XlsbRecordList records, FormulaDecoder& decoder,
                                  SheetContent& content, SharedStringTable& sheetStrings) {
   CellReader cells(context.workbook.styles, decoder, content, sheetStrings);
+  content.cells.reserve(CountCells(records));
   std::size_t count = 0;
   auto record = records.begin();
   for (; record != XlsbRecordList::end() && record->id != RecordId::EndSheetData; ++record) {

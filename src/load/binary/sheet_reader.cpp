@@ -39,11 +39,14 @@ bool ShowsZeros(Cursor view) {
   return view.IsAtEnd() || HasBit(view.U16(), kShowZerosBit);
 }
 
-PageSetup ReadPageSetup(Cursor sheetProperties, Cursor pageSetup) {
+PageSetup ReadPageSetup(XlsbRecordList head, XlsbRecordList tail) {
   constexpr int kFitToPageBit = 8;
-  PageSetup setup{.fitToPage = HasBit(sheetProperties.U16(), kFitToPageBit)};
-  pageSetup.U32();  // the paper
-  if (!pageSetup.IsAtEnd()) setup.scalePercent = pageSetup.U32();
+  PageSetup setup{.fitToPage = HasBit(head.FieldsOf(RecordId::WsProp).U16(), kFitToPageBit)};
+  // Each custom view has a page setup of its own, before the sheet's.
+  if (tail.FindXlsbRecord(RecordId::EndUserShViews)) tail = tail.After(RecordId::EndUserShViews);
+  Cursor fields = tail.FieldsOf(RecordId::PageSetup);
+  fields.U32();  // the paper
+  if (!fields.IsAtEnd()) setup.scalePercent = fields.U32();
   return setup;
 }
 
@@ -61,7 +64,7 @@ MergedCells GetMergedCells(XlsbRecordList records) {
 
 SheetContent ReadXlsbSheet(const LoadContext& context, XlsbRecordList records, FormulaDecoder& decoder,
                            MyWorksheet& sheet) {
-  // The cells are nearly all of a part, so they are walked once, and the rest is looked for on either side.
+  // The cells are nearly all of a part, so the rest is looked for only on either side of them.
   SheetContent content;
   const XlsbRecordList head = records.Before(RecordId::BeginSheetData);
   const XlsbRecordList tail =
@@ -69,7 +72,7 @@ SheetContent ReadXlsbSheet(const LoadContext& context, XlsbRecordList records, F
   ReadDefaultSizes(head.FieldsOf(RecordId::WsFmtInfo), content);
   content.columns = head.ParseEach(RecordId::ColInfo, ParseXlsbColInfo);
   content.rules.formats = ReadXlsbConditionalFormats(tail, decoder);
-  content.pageSetup = ReadPageSetup(head.FieldsOf(RecordId::WsProp), tail.FieldsOf(RecordId::PageSetup));
+  content.pageSetup = ReadPageSetup(head, tail);
 
   sheet.mergedCells = GetMergedCells(tail);
   sheet.tables = ReadXlsbTables(context.package, sheet.relationships, tail);

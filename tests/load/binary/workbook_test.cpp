@@ -131,7 +131,8 @@ TEST(BinaryWorkbook, LaysOutTheSheetAsItsRecordsSay) {
                      Record(WsFmtInfo, U32(0xFFFFFFFF) + U16(10) + U16(600)) + column(0, 20, 0) +
                      column(1, 20, 1),
       .cells = RowRecord(1, 900, 1 << 14, 7) + RowRecord(2, 900, 1 << 12, 7),
-      .afterCells = Record(MergeCell, Range("A3:C70000")) + Record(MergeCell, Range("A1:XFE1")) +
+      .afterCells = Record(RecordId::PageSetup, U32(9) + U32(75)) + Record(EndUserShViews) +
+                    Record(MergeCell, Range("A3:C70000")) + Record(MergeCell, Range("A1:XFE1")) +
                     Record(RecordId::PageSetup, U32(9) + U32(50)) + Record(BkHim, WideString(u"rId9"))};
   const LoadedWorkbook loaded(parts.Builder(), {.uFlags = PageLayout::Paged});
   const LoadedWorkbook twin(WorkbookBuilder().Sheet(R"(
