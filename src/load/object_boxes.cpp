@@ -2,7 +2,6 @@
 
 #include "base/numbers.h"
 #include "draw/geometry.h"
-#include "style/vml_syntax.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -61,21 +60,12 @@ class Overhang : public pugi::xml_tree_walker {
 Z_RECTD GetReach(const DrawingAnchor& anchor, double dpi) {
   Overhang overhang;
   XmlNode(anchor.element).traverse(overhang);
-  if (!overhang.hasShape) return anchor.box;
+  if (!overhang.hasShape && !anchor.legacyObject) return anchor.box;
 
   const double ownSize = anchor.to ? 0 : EmuToPixels(overhang.extent, dpi);
   const double size = std::max({anchor.box.width, anchor.box.height, ownSize});
   const double margin = size * (1 + overhang.adjust) + EmuToPixels(overhang.penWidth, dpi) + 1;
   return Inflated({anchor.box.x, anchor.box.y, size, size}, margin, margin);
-}
-
-/// The same for an object of the legacy drawing. It lies where its own style says, which is beside its anchor
-/// where the grid is not its author's, and a caption or a tail may leave it.
-Z_RECTD GetLegacyReach(XmlNode object, Z_POINTD resolution, double printScale) {
-  const Z_RECTD box = vml::ParseVmlStyle(XmlAttribute(object, "style"), resolution).GridBox(printScale);
-  const double margin = std::max(std::abs(box.width), std::abs(box.height));
-  return Inflated(RectFromEdges(box.x, box.y, Right(box) * vml::kEngineWidening, Bottom(box)), margin,
-                  margin);
 }
 
 }  // namespace
@@ -86,9 +76,7 @@ void PlaceObjects(const XlsxOptions& options, MyWorksheet& sheet) {
   for (DrawingAnchor& anchor : sheet.anchors) {
     anchor.box = anchor.to ? GetDimensionsByRowCol(sheet.grid, anchor.from, *anchor.to, dpi)
                            : GetPositionByRowCol(sheet.grid, anchor, dpi);
-    boxes.push_back(anchor.legacyObject
-                        ? GetLegacyReach(anchor.legacyObject, options.Resolution(1), sheet.dPrintScale)
-                        : GetReach(anchor, std::max(dpi.x, dpi.y)));
+    boxes.push_back(GetReach(anchor, std::max(dpi.x, dpi.y)));
   }
   sheet.anchorIndex = BoxIndex(boxes);
 

@@ -58,7 +58,6 @@ vml::DrawingContext MakeLegacyContext(const PageContext& page, PartImages& image
   return {.engine = page.engine,
           .resolution = page.workbook.Options.Resolution(1),
           .printScale = page.sheet.dPrintScale,
-          .margins = page.margins,
           .outerClip = page.marginsRect,
           .loadPicture = images.LoaderFor(page.sheet.vmlDrawing.relationships),
           .poll = page.poll};
@@ -72,7 +71,7 @@ class DrawingWalk {
         m_legacyContext(MakeLegacyContext(page, images)) {}
 
   void DrawAnchor(const DrawingAnchor& anchor) {
-    if (anchor.legacyObject && HasArea(anchor.box)) {
+    if (anchor.legacyObject) {
       vml::DrawVmlDrawing(m_legacyContext, anchor.legacyObject, m_page.ToSheet(anchor.box));
     } else if (!anchor.isAlternateContent) {
       const XmlNode object = FindObject(anchor.element);

@@ -3,7 +3,7 @@
 #include "base/limits.h"
 #include "base/text.h"
 #include "draw/text.h"
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

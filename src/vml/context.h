@@ -10,7 +10,6 @@ struct DrawingContext {
   Engine& engine;
   Z_POINTD resolution;  ///< dots per inch, before the print scale
   double printScale = 1;
-  Z_POINTD margins{};  ///< where the corner of the sheet lies
   OuterClip outerClip;
   PictureLoader loadPicture;
   AbortPoll poll;

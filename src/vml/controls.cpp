@@ -1,9 +1,9 @@
 #include "vml/controls.h"
 
-#include "style/vml_syntax.h"
 #include "vml/caption.h"
 #include "vml/glyphs.h"
 #include "vml/paint.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

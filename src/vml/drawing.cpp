@@ -1,9 +1,9 @@
 #include "vml/drawing.h"
 
-#include "style/vml_syntax.h"
 #include "vml/controls.h"
 #include "vml/paint.h"
 #include "vml/shape.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {
@@ -15,8 +15,7 @@ _VMLSTYLE ReadStyle(const DrawingContext& context, XmlNode element) {
 /// Maps the units of a group's children to the sheet.
 class GroupSpace {
  public:
-  GroupSpace(const DrawingContext& context, XmlNode group, const Z_RECTD& box, const Z_RECTD& anchor)
-      : m_box(box) {
+  GroupSpace(const DrawingContext& context, XmlNode group, const Z_RECTD& box) : m_box(box) {
     double pair[2] = {};
     const auto readPair = [&](const char* attribute, Z_POINTD absent) {
       VmlParseNumberList(XmlAttribute(group, attribute), context.resolution.x, pair);
@@ -24,7 +23,7 @@ class GroupSpace {
       return Z_POINTD{std::trunc(point.x), std::trunc(point.y)};
     };
     m_origin = readPair("coordorigin", {});
-    m_size = readPair("coordsize", {anchor.width, anchor.height});
+    m_size = readPair("coordsize", {box.width, box.height});
   }
 
   bool IsEmpty() const { return m_size.x <= 0 || m_size.y <= 0; }
@@ -112,32 +111,18 @@ void DrawPicture(const DrawingContext& context, XmlNode imageData, const Z_RECTD
 }
 
 void DrawPictureOrControl(const DrawingContext& context, XmlNode shape, const Z_RECTD& box) {
-  if (!HasArea(box)) return;
   if (const XmlNode imageData = XmlChild(shape, "v:imagedata")) return DrawPicture(context, imageData, box);
   const std::string_view objectType = XmlAttribute(XmlChild(shape, "x:ClientData"), "ObjectType");
   if (objectType == "Checkbox") DrawVmlCheckbox(context, shape, box);
   if (objectType == "Button") DrawVmlButton(context, shape, box);
 }
 
-/// Engines of other kinds than 1 and 2 make columns wider, and the shapes on them follow.
-Z_RECTD WidenedForEngine(const Z_RECTD& box) {
-  const zbdrw::EngineType kind = Z_Drw_GetDefaultEngine();
-  const double factor = kind == 1 || kind == 2 ? 1 : kEngineWidening;
-  return {box.x * factor, box.y, box.width * factor, box.height};
-}
-
 }  // namespace
 
-void DrawVmlDrawing(const DrawingContext& context, XmlNode element, const Z_RECTD& anchor) {
-  const _VMLSTYLE style = ReadStyle(context, element);
-  if (style.hidden) return;
-  const Z_RECTD box = style.GridBox(context.printScale);
-  const auto [dx, dy] = context.margins;
-  if (XmlIsNamed(element, "v:group")) {
-    DrawGroup(context, element, GroupSpace(context, element, Moved(box, dx, dy), anchor));
-  } else if (XmlIsNamed(element, "v:shape")) {
-    DrawPictureOrControl(context, element, Moved(WidenedForEngine(box), dx, dy));
-  }
+void DrawVmlDrawing(const DrawingContext& context, XmlNode element, const Z_RECTD& box) {
+  if (ReadStyle(context, element).hidden || !HasArea(box)) return;
+  if (XmlIsNamed(element, "v:group")) DrawGroup(context, element, GroupSpace(context, element, box));
+  if (XmlIsNamed(element, "v:shape")) DrawPictureOrControl(context, element, box);
 }
 
 }  // namespace XlsxMultiplatform::vml

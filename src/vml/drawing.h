@@ -7,8 +7,8 @@
 namespace XlsxMultiplatform::vml {
 
 /// Draws the shapes and rounded rectangles of a `v:group`, or a `v:shape` that is a picture, a check box or a
-/// button; anything else is passed over. The element's style places it; the size of `anchor`, the box of
-/// the anchor that refers to it, is that of a group's units when the group names none.
-void DrawVmlDrawing(const DrawingContext& context, XmlNode element, const Z_RECTD& anchor);
+/// button; anything else is passed over. The object fills `box`, that of the anchor that refers to it: the
+/// place that its own style gives is in its author's pixels, which drift from the cells on any other screen.
+void DrawVmlDrawing(const DrawingContext& context, XmlNode element, const Z_RECTD& box);
 
 }  // namespace XlsxMultiplatform::vml

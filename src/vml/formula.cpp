@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "base/name_table.h"
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

@@ -1,7 +1,7 @@
 #include "vml/paint.h"
 
 #include "base/limits.h"
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 

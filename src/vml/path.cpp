@@ -5,7 +5,7 @@
 
 #include "base/name_table.h"
 #include "base/status.h"
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

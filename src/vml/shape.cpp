@@ -1,8 +1,8 @@
 #include "vml/shape.h"
 
 #include "base/text.h"
-#include "style/vml_syntax.h"
 #include "vml/shape_types.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

@@ -76,15 +76,15 @@ TEST(LegacyDrawing, PrefersAGroupToAShapeForAGraphicFrame) {
       Button("id='a'", "@a") + Button("id='b'", "@b") +
           "<v:group id='a' style='width:50;height:50' coordsize='5,5'><v:roundrect "
           "style='width:4;height:2'/></v:group>"));
-  EXPECT_THAT(Trace(loaded, "roundrect"), ElementsAre(HasSubstr("0,0 40x20")));
+  EXPECT_THAT(Trace(loaded, "roundrect"), ElementsAre(HasSubstr("0,0 102.4x16")));
   EXPECT_THAT(Trace(loaded, "text \"@"), ElementsAre(HasSubstr("@b")));
 }
 
-TEST(LegacyDrawing, DrawsAControlOnThePageWhereItsStylePutsIt) {
+TEST(LegacyDrawing, DrawsAControlAtItsCellsWhereverItsStylePutsIt) {
   LoadedWorkbook loaded(WithLegacyDrawing(Alternate(TwoCell(ShapeFor("a"))), Button("id='a'", "@a", "1500")),
                         {.uFlags = PageLayout::Paged});
-  EXPECT_EQ(Trace(loaded, "text \"@", 1).size(), 0U);
-  EXPECT_EQ(Trace(loaded, "text \"@", 2).size(), 1U);
+  EXPECT_EQ(Trace(loaded, "text \"@", 1).size(), 1U);
+  EXPECT_EQ(Trace(loaded, "text \"@", 2).size(), 0U);
 }
 
 }  // namespace

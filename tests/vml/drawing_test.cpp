@@ -5,7 +5,6 @@
 #include "style/markup.h"
 #include "support/status_of.h"
 #include "support/trace_engine.h"
-#include "vml/engine_kind.h"
 #include "vml/glyphs.h"
 
 namespace XlsxMultiplatform::testing {
@@ -16,23 +15,22 @@ using ::testing::IsEmpty;
 
 class VmlDrawing : public ::testing::Test {
  protected:
-  std::vector<std::string> Draw(const std::string& markup) {
+  std::vector<std::string> Draw(const std::string& markup, const Z_RECTD& box = {50, 10, 100, 40}) {
     engine.Clear();
-    vml::DrawVmlDrawing(context, Markup(markup).FirstChild(), {0, 0, 400.5, 100.5});
+    vml::DrawVmlDrawing(context, Markup(markup).FirstChild(), box);
     EXPECT_EQ(engine.LiveObjects(), 0U);
     return engine.Lines();
   }
 
   /// In a group at 100,50 of 200 by 100 pixels.
   std::vector<std::string> DrawGroup(const std::string& attributes, const std::string& children) {
-    return Draw("<v:group style='margin-left:100px;top:50px;width:200px;height:100px' " + attributes + ">" +
-                children + "</v:group>");
+    return Draw("<v:group " + attributes + ">" + children + "</v:group>", {100, 50, 200, 100});
   }
 
-  /// At 50,10 and 100 by 40 pixels.
+  /// Anchored at 50,10 and 100 by 40 pixels, whatever its style says.
   std::vector<std::string> DrawShape(const std::string& inside,
                                      const std::string& attributes = "stroked='f'") {
-    return Draw("<v:shape style='left:50px;margin-top:10px;width:100px;height:40px' " + attributes + ">" +
+    return Draw("<v:shape style='left:54px;margin-top:25px;width:107px;height:40px' " + attributes + ">" +
                 inside + "</v:shape>");
   }
 
@@ -49,19 +47,17 @@ class VmlDrawing : public ::testing::Test {
 };
 
 TEST_F(VmlDrawing, MapsAGroupsUnitsToTheSheet) {
-  context.printScale = 0.5;
-  context.margins = {10, 20};
   EXPECT_THAT(DrawGroup("coordorigin='-1000,-500' coordsize='2000,1000'", R"(
                 <v:shape type="#_x0000_t5" adj="5400" style="width:800;height:400" fillcolor="red" strokeweight="1pt"/>
                 <v:roundrect style="left:-1000;top:-500;width:800;height:400"/>
                 <v:roundrect style="width:800;height:400" arcsize="32768f" fillcolor="#00f"/>)"),
-              ElementsAre("path [M 120,70 L 150,90 L 110,90 Z] pen(#000000 2) brush(#FF0000)",
-                          "roundrect 60,45 40x20 radii 2,2 pen(#000000 1)",
-                          "roundrect 110,70 40x20 radii 5,5 pen(#000000 1) brush(#0000FF)"));
+              ElementsAre("path [M 220,100 L 280,140 L 200,140 Z] pen(#000000 2) brush(#FF0000)",
+                          "roundrect 100,50 80x40 radii 4,4 pen(#000000 1)",
+                          "roundrect 200,100 80x40 radii 10,10 pen(#000000 1) brush(#0000FF)"));
 }
 
 TEST_F(VmlDrawing, TakesAGroupsUnitsFromItsAnchorWhenItNamesNone) {
-  EXPECT_THAT(DrawGroup("", "<v:shape type='#_x0000_t32' style='left:200;top:10;width:200;height:0'/>"),
+  EXPECT_THAT(DrawGroup("", "<v:shape type='#_x0000_t32' style='left:100;top:10;width:100;height:0'/>"),
               ElementsAre("path [M 200,60 L 300,60] pen(#000000 1)"));
 }
 
@@ -90,11 +86,8 @@ TEST_F(VmlDrawing, DrawsNothingOfWhatIsUnknownHiddenOrUnsound) {
               IsEmpty());
   for (const char* type : {"Note", "Radio", "checkbox", ""})
     EXPECT_THAT(DrawShape(Control(type)), IsEmpty()) << type;
-  for (const std::string style :
-       {"width:9", "width:9;height:9;visibility:hidden", "width:9;height:1e308in"}) {
-    EXPECT_THAT(Draw("<v:shape style='" + style + "'>" + Control("Button") + "</v:shape>"), IsEmpty())
-        << style;
-  }
+  EXPECT_THAT(Draw("<v:shape style='visibility:hidden'>" + Control("Button") + "</v:shape>"), IsEmpty());
+  EXPECT_THAT(Draw("<v:shape>" + Control("Button") + "</v:shape>", {0, 0, 9, 0}), IsEmpty());
 }
 
 TEST_F(VmlDrawing, LetsTheHostStopALargeGroup) {
@@ -108,9 +101,6 @@ TEST_F(VmlDrawing, StretchesAPictureToItsShape) {
   EXPECT_THAT(DrawShape("<v:imagedata o:relid='rId1'/>"),
               ElementsAre("image 52x52 0,0 52x52 to 50,10 100x40"));
   EXPECT_THAT(DrawShape("<v:imagedata o:relid='rId2'/>" + Control("Button")), IsEmpty());
-  const EngineKindScope kind(0);
-  EXPECT_THAT(DrawShape("<v:imagedata o:relid='rId1'/>"),
-              ElementsAre("image 52x52 0,0 52x52 to 53,10 106x40"));
 }
 
 TEST_F(VmlDrawing, DrawsACheckBoxWithItsFrameAndItsWholeCaption) {
@@ -128,7 +118,7 @@ TEST_F(VmlDrawing, DrawsACheckBoxWithItsFrameAndItsWholeCaption) {
       ElementsAre("rect 50,10 100x40 pen(#000000 1)"));
   context.resolution = {192, 192};
   EXPECT_THAT(DrawShape(Control("Checkbox", "<x:NoThreeD>true</x:NoThreeD>")),
-              ElementsAre("image 48x48 0,0 48x48 to 112,48 24x24"));
+              ElementsAre("image 48x48 0,0 48x48 to 62,18 24x24"));
 }
 
 TEST_F(VmlDrawing, CentresAllOfAButtonsCaption) {

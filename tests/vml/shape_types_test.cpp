@@ -5,9 +5,9 @@
 #include <limits>
 #include <set>
 
-#include "style/vml_syntax.h"
 #include "support/trace_engine.h"
 #include "vml/shape.h"
+#include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
 namespace {

@@ -1,4 +1,4 @@
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +40,11 @@ TEST(VmlSyntax, LeavesTheEmptyItemsOfAListAlone) {
 
 TEST(VmlSyntax, ReadsAStyleAtTheResolutionOfEachAxis) {
   const _VMLSTYLE style = ParseVmlStyle(
-      "position:absolute;  margin-left:59.25pt;margin-top: 1.5pt;;WIDTH:96PT;height:1in;left :9;top:7;"
+      "position:absolute;  left:59.25pt;top: 1.5pt;;WIDTH:96PT;height:1in;left :9;"
       "mso-rotate:1966080fd;flip:y x;visibility:hidden;height",
       {96, 192});
-  const Z_RECTD box = style.GridBox(0.5);
-  EXPECT_EQ((std::array{box.x, box.y, box.width, box.height}), (std::array{39.5, 3.5, 64.0, 96.0}));
-  EXPECT_EQ(style.marginTop, 4);
+  EXPECT_EQ((std::array{style.left, style.top, style.width, style.height}),
+            (std::array{79.0, 4.0, 128.0, 192.0}));
   EXPECT_EQ(style.rotation, 30);
   EXPECT_TRUE(style.flipX && style.flipY && style.hidden);
   EXPECT_FALSE(ParseVmlStyle("flip:xy", {96, 96}).flipX);

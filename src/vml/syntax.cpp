@@ -1,4 +1,4 @@
-#include "style/vml_syntax.h"
+#include "vml/syntax.h"
 
 #include <charconv>
 
@@ -34,14 +34,9 @@ struct LengthProperty {
 };
 
 constexpr Named<LengthProperty> kLengthProperties[] = {
-    {"height", {&_VMLSTYLE::height, &Z_POINTD::y}},
-    {"width", {&_VMLSTYLE::width, &Z_POINTD::x}},
-    {"top", {&_VMLSTYLE::top, &Z_POINTD::y}},
-    {"left", {&_VMLSTYLE::left, &Z_POINTD::x}},
-    {"margin-top", {&_VMLSTYLE::marginTop, &Z_POINTD::y}},
-    {"margin-left", {&_VMLSTYLE::marginLeft, &Z_POINTD::x}},
-    {"rotation", {&_VMLSTYLE::rotation, &Z_POINTD::x}},
-    {"mso-rotate", {&_VMLSTYLE::rotation, &Z_POINTD::x}},
+    {"height", {&_VMLSTYLE::height, &Z_POINTD::y}},     {"width", {&_VMLSTYLE::width, &Z_POINTD::x}},
+    {"top", {&_VMLSTYLE::top, &Z_POINTD::y}},           {"left", {&_VMLSTYLE::left, &Z_POINTD::x}},
+    {"rotation", {&_VMLSTYLE::rotation, &Z_POINTD::x}}, {"mso-rotate", {&_VMLSTYLE::rotation, &Z_POINTD::x}},
 };
 
 std::string_view SkipBlanks(std::string_view text) {
@@ -84,11 +79,6 @@ Color ColorFromDigits(std::string_view digits) {
 constexpr bool IsVmlUnitChar(char c) { return c == '%' || c == 'i' || c == 'p'; }
 
 }  // namespace
-
-Z_RECTD _VMLSTYLE::GridBox(double printScale) const {
-  return {(left != 0 ? left : marginLeft) * printScale, (top != 0 ? top : marginTop) * printScale,
-          width * printScale, height * printScale};
-}
 
 _VMLSTYLE ParseVmlStyle(std::string_view text, Z_POINTD resolution) {
   const std::string lowerCase = ToLowerCopy(text);

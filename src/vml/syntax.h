@@ -9,9 +9,6 @@
 
 namespace XlsxMultiplatform::vml {
 
-/// How much further right some kinds of engine draw a shape that is in no group.
-inline constexpr double kEngineWidening = 1.06;
-
 /// The properties of a `style` attribute that bear on drawing. Lengths are pixels, or the units of a group.
 struct _VMLSTYLE {
   bool hidden = false;
@@ -19,14 +16,9 @@ struct _VMLSTYLE {
   double width = 0;
   double top = 0;
   double left = 0;
-  double marginTop = 0;
-  double marginLeft = 0;
   double rotation = 0;  ///< degrees, clockwise
   bool flipX = false;
   bool flipY = false;
-
-  /// Where an element that is in no group lies on the grid.
-  Z_RECTD GridBox(double printScale) const;
 };
 
 _VMLSTYLE ParseVmlStyle(std::string_view text, Z_POINTD resolution);
