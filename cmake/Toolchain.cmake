@@ -13,6 +13,8 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # "Checked" is the build type of the sanitizers: quick to compile, with line numbers and checked containers.
 set(CMAKE_CXX_FLAGS_CHECKED "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
+# "Fuzzed" is the same with the cheapest optimisation, because a fuzzer finds more the faster it runs.
+set(CMAKE_CXX_FLAGS_FUZZED "-O1 -g1 -D_GLIBCXX_ASSERTIONS")
 
 # Partly initialised records are written with designated initialisers; the rest take their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion

@@ -9,12 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-std::string ChartFrame(std::string_view id) {
-  return fmt::format(
-      "<xdr:graphicFrame><a:graphic><a:graphicData><c:chart "
-      "r:id='{}'/></a:graphicData></a:graphic></xdr:graphicFrame>",
-      id);
-}
+std::string ChartFrame(std::string_view id) { return GraphicFrame(fmt::format("<c:chart r:id='{}'/>", id)); }
 
 /// The drawing knows a pie chart as "pie", and a part that does not exist as "lost".
 LoadedWorkbook WithCharts(const std::string& anchors, const std::string& sheet = "",

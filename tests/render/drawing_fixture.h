@@ -27,6 +27,11 @@ inline std::string TwoCells(int col, int row, int toCol, int toRow, const std::s
          "</xdr:twoCellAnchor>";
 }
 
+inline std::string GraphicFrame(const std::string& content) {
+  return "<xdr:graphicFrame><a:graphic><a:graphicData>" + content +
+         "</a:graphicData></a:graphic></xdr:graphicFrame>";
+}
+
 inline std::string Extent(std::string_view name, int width, int height) {
   return fmt::format("<{} cx='{}' cy='{}'/>", name, width * kEmuPerPixel, height * kEmuPerPixel);
 }

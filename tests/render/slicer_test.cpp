@@ -17,10 +17,9 @@ constexpr std::string_view kBook = WorkbookBuilder::kWorkbook;
 /// A slicer in a frame of 210 by 500 pixels, with buttons 20 high. Another cache comes before its own.
 WorkbookBuilder WithSlicer(std::string_view attributes, std::string_view cache,
                            const std::string& sheet = "") {
-  const std::string frame =
-      "<mc:AlternateContent><mc:Choice><xdr:graphicFrame><a:graphic><a:graphicData><sle:slicer "
-      "name='a&#10;b'/>"
-      "</a:graphicData></a:graphic></xdr:graphicFrame></mc:Choice></mc:AlternateContent>";
+  const std::string frame = "<mc:AlternateContent><mc:Choice>" +
+                            GraphicFrame("<sle:slicer name='a&#10;b'/>") +
+                            "</mc:Choice></mc:AlternateContent>";
   return WithDrawing(TwoCells(5, 0, 8, 25, frame), sheet)
       .Part("slicers",
             fmt::format("<slicers><slicer name='a_x000a_b' cache='own' rowHeight='190500' {}/></slicers>",
