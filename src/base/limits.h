@@ -169,8 +169,7 @@ inline constexpr std::size_t kMaxCategoryLevels = 16;
 inline constexpr std::size_t kMaxChartText = 255;
 inline constexpr std::size_t kMaxTitleRuns = 64;
 
-/// The file format's own bounds, in points.
-inline constexpr double kMaxChartFontSize = 4000;
+/// The file format's own bound, in points.
 inline constexpr double kMaxMarkerSize = 72;
 
 // ---- vml/ ----

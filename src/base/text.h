@@ -23,6 +23,12 @@ constexpr Char ToAsciiUpper(Char c) {
   return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
 }
 
+/// The first `length` units of a text, or one less where that would split a character.
+constexpr std::u16string_view Head(std::u16string_view text, std::size_t length) {
+  const bool splitsPair = length > 0 && length < text.size() && IsHighSurrogate(text[length - 1]);
+  return text.substr(0, splitsPair ? length - 1 : length);
+}
+
 /// Bytes that are not valid UTF-8 become U+FFFD.
 void AppendUtf8(std::u16string& target, std::string_view utf8);
 std::u16string ToUtf16(std::string_view utf8);

@@ -27,8 +27,9 @@ CategoryLevel ParseLevel(XmlNode level, const std::optional<NumberFormat>& forma
   CategoryLevel texts;
   for (const XmlNode point : XmlChildren(level, "c:pt")) {
     const std::optional<double> number = format ? NumberOf(point) : std::nullopt;
-    texts.emplace_hint(texts.end(), IndexOf(point),
-                       number ? format->Format(*number, dateSystem) : ParseText(XmlChild(point, "c:v")));
+    texts.emplace_hint(
+        texts.end(), IndexOf(point),
+        number ? format->Format(*number, dateSystem) : ParseText(XmlContent(XmlChild(point, "c:v"))));
   }
   return texts;
 }
@@ -47,7 +48,7 @@ ChartData::ChartData(XmlNode element) {
 
 std::size_t ChartData::StatedCount() const {
   if (XmlChild(m_cache, "c:ptCount")) return CountSetting(m_cache, "c:ptCount");
-  const CellRange range = CellRange::Parse(ParseText(XmlChild(m_cache.parent(), "c:f")));
+  const CellRange range = CellRange::Parse(ParseText(XmlContent(XmlChild(m_cache.parent(), "c:f"))));
   if (!range.IsValid() || range.IsWholeColumn()) return 0;
   const MyCellBounds cells = range.Bounds();
   return 1 + std::max(cells.ColLast - cells.ColFirst, cells.RowLast - cells.RowFirst);
@@ -71,7 +72,7 @@ ChartData::Numbers ChartData::ParseNumbers(std::size_t maxBlanks) const {
 
 std::vector<CategoryLevel> ChartData::ParseTexts(DateSystem dateSystem) const {
   std::optional<NumberFormat> format;
-  if (m_isNumeric) format.emplace(ParseText(XmlChild(m_cache, "c:formatCode")));
+  if (m_isNumeric) format.emplace(ParseText(XmlContent(XmlChild(m_cache, "c:formatCode"))));
   std::vector<CategoryLevel> levels;
   for (const XmlNode level : XmlChildren(m_cache, "c:lvl")) {
     if (levels.size() < limits::kMaxCategoryLevels) levels.push_back(ParseLevel(level, format, dateSystem));

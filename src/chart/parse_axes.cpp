@@ -4,6 +4,7 @@
 
 #include "chart/parse_captions.h"
 #include "chart/settings.h"
+#include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::chart {
 namespace {

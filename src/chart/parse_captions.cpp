@@ -1,6 +1,7 @@
 #include "chart/parse_captions.h"
 
 #include "chart/settings.h"
+#include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::chart {
 namespace {
@@ -9,17 +10,17 @@ using Runs = std::vector<Title::_Run>;
 
 constexpr Named<Side> kLegendPositions[] = {{"b", Side::Bottom}, {"t", Side::Top}, {"l", Side::Left}};
 
-/// `plain` is what the paragraph's own defaults change; without any it has those of the title.
+/// A paragraph with default properties of its own applies them to `plain`; any other takes `ofTitle`.
 void ParseParagraph(XmlNode paragraph, const _RunProps& plain, const _RunProps& ofTitle, Runs& runs,
                     const GeneralProperties& context) {
   const XmlNode own = XmlChild(paragraph, "a:pPr", "a:defRPr");
   const bool hasOwn = own.first_child() || own.first_attribute();
   const _RunProps defaults = hasOwn ? ParseRunProperties(own, plain, context) : ofTitle;
   const std::size_t before = runs.size();
-  for (const XmlNode run : XmlChildren(paragraph, "a:r")) {
-    if (runs.size() == limits::kMaxTitleRuns) break;
-    runs.push_back(
-        {ParseText(XmlChild(run, "a:t")), ParseRunProperties(XmlChild(run, "a:rPr"), defaults, context)});
+  for (const XmlNode child : paragraph.children()) {
+    const std::optional<std::string_view> text = FindRunText(child);
+    if (!text || runs.size() == limits::kMaxTitleRuns) continue;
+    runs.push_back({ParseText(*text), ParseRunProperties(XmlChild(child, "a:rPr"), defaults, context)});
   }
   if (runs.size() == before) {
     runs.push_back({u"", ParseRunProperties(XmlChild(paragraph, "a:endParaRPr"), plain, context)});
@@ -28,8 +29,8 @@ void ParseParagraph(XmlNode paragraph, const _RunProps& plain, const _RunProps& 
 }
 
 bool HasText(const Runs& runs) {
-  return std::ranges::any_of(runs,
-                             [](const Title::_Run& run) { return !run.text.empty() && run.text != u"\n"; });
+  return std::ranges::any_of(
+      runs, [](const Title::_Run& run) { return run.text.find_first_not_of(u'\n') != std::u16string::npos; });
 }
 
 }  // namespace

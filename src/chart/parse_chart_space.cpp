@@ -5,6 +5,7 @@
 #include "chart/parse_series.h"
 #include "chart/settings.h"
 #include "chart/stacking.h"
+#include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::chart {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "chart/settings.h"
-#include "chart/text_block.h"
 #include "style/drawing_color.h"
 #include "style/drawing_paint.h"
+#include "style/drawing_text.h"
 #include "style/hsl.h"
 
 namespace XlsxMultiplatform::chart {
@@ -34,19 +34,6 @@ tagLOGPEN ParseLine(XmlNode line, const tagLOGPEN& automatic, const GeneralPrope
   return pen;
 }
 
-std::u16string ParseTypeface(XmlNode latin, const Theme& theme) {
-  const std::u16string name = XmlText(latin, "typeface");
-  const std::u16string& face = name == u"+mj-lt"   ? theme.majorFont
-                               : name == u"+mn-lt" ? theme.minorFont
-                                                   : name;
-  return face.substr(0, limits::kMaxFaceName);
-}
-
-/// An attribute that is on unless it holds the word `off`.
-bool ParseDecoration(XmlNode element, const char* attribute, std::string_view off, bool inherited) {
-  return XmlHas(element, attribute) ? XmlAttribute(element, attribute) != off : inherited;
-}
-
 }  // namespace
 
 _SHAPEPR ParseShapeProperties(XmlNode owner, const _SHAPEPR& automatic, const GeneralProperties& context) {
@@ -60,26 +47,12 @@ _RunProps DefaultRunProperties(double points, const GeneralProperties& context) 
 }
 
 _RunProps ParseRunProperties(XmlNode element, _RunProps inherited, const GeneralProperties& context) {
-  _DOC_LOGFONT& font = inherited.font;
-  if (const auto points = ParseFontSize(element)) font.dHeight = context.FontHeight(*points);
-  font.lfWeight = XmlBool(element, "b", font.lfWeight == kBoldWeight) ? kBoldWeight : kNormalWeight;
-  font.lfItalic = XmlBool(element, "i", font.lfItalic);
-  font.lfUnderline = ParseDecoration(element, "u", "none", font.lfUnderline);
-  font.lfStrikeOut = ParseDecoration(element, "strike", "noStrike", font.lfStrikeOut);
-  if (auto face = ParseTypeface(XmlChild(element, "a:latin"), context.theme); !face.empty()) {
-    font.lfFaceName = std::move(face);
-  }
+  ApplyRunProperties(inherited.font, element, context.theme, context.dpi * context.scale);
   if (const auto fill = ParseFill(element, context.theme)) inherited.color = fill->foreground;
   return inherited;
 }
 
 XmlNode FindTextProperties(XmlNode owner) { return XmlChild(owner, "c:txPr", "a:p", "a:pPr", "a:defRPr"); }
-
-std::optional<double> ParseFontSize(XmlNode element) {
-  const double points = XmlInt(element, "sz") / 100.0;
-  if (points <= 0) return std::nullopt;
-  return std::min(points, limits::kMaxChartFontSize);
-}
 
 std::optional<_LAYOUT> ParseLayout(XmlNode owner) {
   const XmlNode manual = XmlChild(owner, "c:layout", "c:manualLayout");
@@ -93,15 +66,15 @@ std::optional<_LAYOUT> ParseLayout(XmlNode owner) {
   return _LAYOUT{shares};
 }
 
-std::u16string ParseText(XmlNode element) {
-  std::u16string text = UnescapeText(XmlContent(element));
+std::u16string ParseText(std::string_view content) {
+  std::u16string text = UnescapeText(content);
   std::erase(text, u'\r');
   return std::u16string(Head(text, limits::kMaxChartText));
 }
 
 std::u16string ParseCachedText(XmlNode tx) {
   const XmlNode literal = XmlChild(tx, "c:v");
-  return ParseText(literal ? literal : XmlChild(tx, "c:strRef", "c:strCache", "c:pt", "c:v"));
+  return ParseText(XmlContent(literal ? literal : XmlChild(tx, "c:strRef", "c:strCache", "c:pt", "c:v")));
 }
 
 }  // namespace XlsxMultiplatform::chart

@@ -22,14 +22,11 @@ _RunProps ParseRunProperties(XmlNode element, _RunProps inherited, const General
 /// The run properties in the `c:txPr` of `owner`.
 XmlNode FindTextProperties(XmlNode owner);
 
-/// The size that an `a:rPr` or its kin names, in points.
-std::optional<double> ParseFontSize(XmlNode element);
-
 /// The `c:layout` of `owner`; none when its place is automatic.
 std::optional<_LAYOUT> ParseLayout(XmlNode owner);
 
-/// The content of a `c:v` or an `a:t`.
-std::u16string ParseText(XmlNode element);
+/// The content of a `c:v` or an `a:t`, as far as a chart shows it.
+std::u16string ParseText(std::string_view content);
 
 /// The text of a `c:tx` that holds one or refers to a cell.
 std::u16string ParseCachedText(XmlNode tx);

@@ -4,6 +4,7 @@
 
 #include "base/limits.h"
 #include "base/status.h"
+#include "base/text.h"
 #include "chart/legend.h"
 #include "chart/pie.h"
 #include "chart/symbols.h"

@@ -1,5 +1,7 @@
 #include "chart/text_block.h"
 
+#include "base/text.h"
+
 namespace XlsxMultiplatform::chart {
 namespace {
 
@@ -7,12 +9,7 @@ constexpr std::size_t kNowhere = std::u16string_view::npos;
 
 /// The place of the last space before which the text fits into `room`.
 std::size_t FindBreak(std::u16string_view text, double room, const DrawFont& font) {
-  std::size_t found = kNowhere;
-  for (std::size_t space = text.find(u' '); space != kNowhere; space = text.find(u' ', space + 1)) {
-    if (font.Measure(text.substr(0, space)).x > room) break;
-    found = space;
-  }
-  return found;
+  return text.rfind(u' ', font.CountFitting(text, room));
 }
 
 /// How many units of a text that is `width` wide would fill `room` if all were alike.
@@ -100,11 +97,6 @@ void DrawTextBlock(Engine& engine, const TextBlock& block, Z_POINTD topLeft) {
     AddDrawText(engine, text, runPr.font, Z_POINTD{topLeft.x + origin.x, topLeft.y + origin.y}, runPr.color,
                 {.vertical = zbdrw::Alignment::Center});
   }
-}
-
-std::u16string_view Head(std::u16string_view text, std::size_t length) {
-  const bool splitsPair = length > 0 && length < text.size() && (text[length] & 0xFC00) == 0xDC00;
-  return text.substr(0, splitsPair ? length - 1 : length);
 }
 
 std::u16string Wrapped(std::u16string text, Z_POINTD room, const DrawFont& font) {

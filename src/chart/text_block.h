@@ -26,9 +26,6 @@ TextBlock LayOutText(std::span<const Title::_Run> runs, double maxWidth, Engine&
 
 void DrawTextBlock(Engine& engine, const TextBlock& block, Z_POINTD topLeft);
 
-/// The first `length` units of a text, or one less where that would split a character.
-std::u16string_view Head(std::u16string_view text, std::size_t length);
-
 /// With line feeds for the spaces at which it must break to fit `room`, in at most four lines and as many as
 /// `room` has height for. The last line takes what is left, however wide.
 std::u16string Wrapped(std::u16string text, Z_POINTD room, const DrawFont& font);

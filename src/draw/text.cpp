@@ -94,8 +94,7 @@ std::size_t DrawFont::CountFitting(std::u16string_view text, double width) const
                                                     : std::midpoint(fitting, tooMany);
     (Measure(text.substr(0, count)).x <= width ? fitting : tooMany) = count;
   }
-  const bool splitsPair = fitting > 0 && fitting < text.size() && IsHighSurrogate(text[fitting - 1]);
-  return splitsPair ? fitting - 1 : fitting;
+  return Head(text, fitting).size();
 }
 
 void DrawFont::Draw(std::u16string_view text, Z_POINTD origin, Color color, TextAlignment alignment) const {

@@ -8,15 +8,6 @@
 #include "layout/cell_format.h"
 
 namespace XlsxMultiplatform {
-namespace {
-
-/// At most `length` units, and no half of a surrogate pair.
-std::u16string_view Prefix(std::u16string_view text, std::size_t length) {
-  if (text.size() <= length) return text;
-  return text.substr(0, IsHighSurrogate(text[length - 1]) ? length - 1 : length);
-}
-
-}  // namespace
 
 Z_POINTD CellText::ApplyTextBoxAlignment(const _TEXTLINE& line) const {
   const double slack = padded.width - line.width;
@@ -116,8 +107,8 @@ void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view tex
 
 std::u16string_view CellTextLayout::CutToLimit(std::u16string_view text) {
   if (text.size() <= limits::kShortText || m_longTextTotal > limits::kMaxLongTextTotal)
-    return Prefix(text, limits::kShortText);
-  text = Prefix(text, m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText);
+    return Head(text, limits::kShortText);
+  text = Head(text, m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText);
   m_longTextTotal += text.size();
   return text;
 }

@@ -64,8 +64,7 @@ MyLogFont GetCaptionFont(const PageContext& page, const Dxf& format) {
 std::u16string Shortened(const std::u16string& caption, const DrawFont& font, double width) {
   const std::size_t fitting = font.CountFitting(caption, width);
   if (fitting == 0 || fitting == caption.size()) return caption;
-  const bool endsInPair = fitting > 1 && IsHighSurrogate(caption[fitting - 2]);
-  return caption.substr(0, fitting - (endsInPair ? 2 : 1)) + u"...";
+  return std::u16string(Head(caption, fitting - 1)) + u"...";
 }
 
 void DrawButton(const PageContext& page, const Z_RECTD& box, const std::u16string& caption,

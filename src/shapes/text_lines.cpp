@@ -20,7 +20,8 @@ std::size_t CheckBounds(const DrawFont& font, std::u16string_view text, double r
   if (const std::size_t blank = text.rfind(u' ', fitting); blank != std::u16string_view::npos)
     return blank + 1;
   if (!isLineEmpty) return 0;
-  return std::clamp<std::size_t>(IsHighSurrogate(text.front()) ? 2 : 1, fitting, text.size());
+  const std::size_t firstCharacter = text.size() > 1 && IsHighSurrogate(text.front()) ? 2 : 1;
+  return std::max(fitting, firstCharacter);
 }
 
 class LineBreaker {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "style/drawing_color.h"
 #include "style/drawing_paint.h"
+#include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::shapes {
 namespace {
@@ -17,43 +18,20 @@ bool IsDark(const _MyBrush& fill) {
          0.299 * Red(color) + 0.587 * Green(color) + 0.114 * Blue(color) < kDarkLuma;
 }
 
-/// `name` is a face, or one of the words for the theme's two fonts. An empty one changes nothing.
-void SetFace(_DOC_LOGFONT& font, std::string_view name, const Theme& theme) {
-  const std::u16string face = name.starts_with("+mj-")   ? theme.majorFont
-                              : name.starts_with("+mn-") ? theme.minorFont
-                                                         : ToUtf16(name);
-  if (!face.empty()) font.lfFaceName = face.substr(0, limits::kMaxFaceName);
-}
-
 /// What a run without properties looks like: black, unless that would lose it on the shape's fill.
 ShapeRun GetBaseRun(const DrawingContext& context, XmlNode fontReference, const _MyBrush& background) {
   ShapeRun run{.font = context.normalFont};
   const std::string_view collection = XmlAttribute(fontReference, "idx");
-  if (collection == "major") SetFace(run.font, "+mj-lt", context.theme);
-  if (collection == "minor") SetFace(run.font, "+mn-lt", context.theme);
+  if (collection == "major") SetTypeface(run.font, "+mj-lt", context.theme);
+  if (collection == "minor") SetTypeface(run.font, "+mn-lt", context.theme);
   if (IsDark(background)) run.color = ParseDrawingXlsxColor(fontReference, context.theme).value_or(kBlack);
   return run;
-}
-
-void ApplyFontProperties(const DrawingContext& context, XmlNode properties, _DOC_LOGFONT& font) {
-  constexpr double kUnitsPerPoint = 100;
-  const auto isOtherThan = [&](const char* attribute, std::string_view off) {
-    return XmlHas(properties, attribute) && XmlAttribute(properties, attribute) != off;
-  };
-  if (const std::int32_t size = XmlInt(properties, "sz"); size > 0) {
-    font.dHeight = PointsToPixels(std::min(size / kUnitsPerPoint, limits::kMaxFontPoints), context.dpi.y);
-  }
-  if (XmlBool(properties, "b")) font.lfWeight = kBoldWeight;
-  if (XmlBool(properties, "i")) font.lfItalic = true;
-  if (isOtherThan("u", "none") || XmlChild(properties, "u")) font.lfUnderline = true;
-  if (isOtherThan("strike", "noStrike")) font.lfStrikeOut = true;
-  SetFace(font, XmlAttribute(XmlChild(properties, "a:latin"), "typeface"), context.theme);
 }
 
 ShapeRun MakeRun(const DrawingContext& context, ShapeRun run, XmlNode properties, std::string_view text) {
   run.text = UnescapeText(text);
   std::erase(run.text, u'\r');
-  ApplyFontProperties(context, properties, run.font);
+  ApplyRunProperties(run.font, properties, context.theme, context.dpi.y);
   const XmlNode solid = XmlChild(properties, "a:solidFill");
   const _MyBrush fill = solid ? ParseSolidFill(solid, context.theme)
                               : ParseGradientFill(XmlChild(properties, "a:gradFill"), context.theme);
@@ -65,10 +43,9 @@ ShapeRun MakeRun(const DrawingContext& context, ShapeRun run, XmlNode properties
 ShapeParagraph ReadParagraph(const DrawingContext& context, XmlNode element, const ShapeRun& base) {
   ShapeParagraph paragraph{.isCentered = XmlAttribute(XmlChild(element, "a:pPr"), "algn") == "ctr"};
   for (const XmlNode child : element.children()) {
-    const bool isBreak = XmlIsNamed(child, "a:br");
-    if (!isBreak && !XmlIsNamed(child, "a:r") && !XmlIsNamed(child, "a:fld")) continue;
-    paragraph.runs.push_back(MakeRun(context, base, XmlChild(child, "a:rPr"),
-                                     isBreak ? "\n" : XmlContent(XmlChild(child, "a:t"))));
+    if (const std::optional<std::string_view> text = FindRunText(child)) {
+      paragraph.runs.push_back(MakeRun(context, base, XmlChild(child, "a:rPr"), *text));
+    }
   }
   if (paragraph.runs.empty())
     paragraph.runs.push_back(MakeRun(context, base, XmlChild(element, "a:endParaRPr"), ""));

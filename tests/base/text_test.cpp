@@ -20,6 +20,13 @@ TEST(Text, ConvertsUtf8AndReplacesWhatIsNone) {
   EXPECT_EQ(ToUtf8(std::u16string{0xD800, u'a'}), "\uFFFDa");
 }
 
+TEST(Text, IsNeverCutInsideACharacter) {
+  const std::u16string_view heads[] = {u"", u"a", u"a", u"a😀", u"a😀"};
+  for (std::size_t length = 0; length < std::size(heads); ++length) {
+    EXPECT_EQ(Head(u"a😀", length), heads[length]) << length;
+  }
+}
+
 TEST(Text, UnescapesOnlyWholeEscapes) {
   const std::pair<std::string_view, std::u16string_view> cases[] = {{"a_x000D__x000a_b", u"a\r\nb"},
                                                                     {"_x005F_x000D_", u"_x000D_"},

@@ -64,6 +64,7 @@ TEST(Title, WrapsAtSpacesAndCutsLongerWords) {
       {Paragraph("one two three four five"), {"one two three", "four five"}},
       {Paragraph("abcdefghijklmnopqrstuvwxyz"), {"abcdefghijkl", "mnopqrstuvwx", "yz"}},
       {Paragraph("one\ntwo") + Paragraph("three"), {"one", "two", "three"}},
+      {"<a:p><a:r><a:t>one</a:t></a:r><a:br/><a:fld><a:t>two</a:t></a:fld></a:p>", {"one", "", "two"}},
   };
   ChartFixture fixture;
   fixture.frame.width = 200;
