@@ -55,7 +55,7 @@ void ParseLines(XmlNode element, const GeneralProperties& context, Axis& axis) {
 /// An angle beyond a full turn is how files say "automatic".
 double ParseRotation(XmlNode bodyPr) {
   if (XmlHas(bodyPr, "vert") || XmlBool(bodyPr, "upright")) return 0;
-  const double degrees = XmlInt(bodyPr, "rot") / 60'000.0;
+  const double degrees = XmlInt(bodyPr, "rot") / kAngleUnitsPerDegree;
   return std::abs(degrees) < 360 ? std::remainder(degrees, 360) : 0;
 }
 

@@ -1,7 +1,5 @@
 #include "chart/pie_3d.h"
 
-#include <numbers>
-
 #include "base/limits.h"
 #include "base/status.h"
 #include "base/text.h"
@@ -9,11 +7,10 @@
 #include "chart/pie.h"
 #include "chart/symbols.h"
 #include "chart/text_block.h"
+#include "style/hsl.h"
 
 namespace XlsxMultiplatform::chart {
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 /// The two faces of the pie.
 struct Ellipses {
@@ -30,30 +27,21 @@ Ellipses PIE3DGet3DBounds(const Z_RECTD& pie, double tilt) {
           {face.x, face.y + halfDepth, face.width, face.height}};
 }
 
-/// The angle at which a direction on the round pie is seen on its ellipse; it stays in the same quarter.
+/// The angle at which a direction on the round pie is seen on its ellipse.
 double InclineAngle(double degrees, const Z_RECTD& face) {
-  const double radians = degrees * kRadiansPerDegree;
-  const double seen =
-      std::atan2(std::sin(radians) * face.height, std::cos(radians) * face.width) / kRadiansPerDegree;
-  return degrees + std::remainder(seen - degrees, 360);
-}
-
-/// Each channel goes that many 255ths of the way to `target`.
-Color Blend(Color color, double target, double amount) {
-  const auto blend = [&](std::uint8_t channel) {
-    return Truncate<std::uint8_t>(channel + (target - channel) * amount / 255);
-  };
-  return MakeColor(blend(Red(color)), blend(Green(color)), blend(Blue(color)));
+  return StretchedAngle(degrees * kRadiansPerDegree, {face.width, face.height}) / kRadiansPerDegree;
 }
 
 /// A side wall is darker than its slice, and has a lighter edge.
 void PIE3DDraw3DStyleArc(Engine& engine, const Ellipses& faces, Color color, double from, double to) {
+  constexpr double kWallShade = 50.0 / 255;
+  constexpr double kEdgeTint = 120.0 / 255;
   const DrawPath path = CreateDrawPath(engine);
   Check(path->AddArc(faces.bottom, from, to - from));
   Check(path->AddArc(faces.top, to, from - to));
   Check(path->CloseFigure());
-  StrokeAndFillDrawPath(engine, path, SetDrawPen(engine, SolidPen(Blend(color, 255, 120))),
-                        SetDrawBrush(engine, SolidFill(Blend(color, 0, 50))));
+  StrokeAndFillDrawPath(engine, path, SetDrawPen(engine, SolidPen(Blended(color, kWhite, kEdgeTint))),
+                        SetDrawBrush(engine, SolidFill(Blended(color, kBlack, kWallShade))));
 }
 
 void DrawPie(Engine& engine, const _PlotArea& plotArea, const Ellipses& faces) {

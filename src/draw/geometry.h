@@ -1,20 +1,30 @@
-// Lengths and rectangles in pixels.
+// Lengths, angles and rectangles.
 #pragma once
 
 #include <zembra/kernel.h>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace XlsxMultiplatform {
 
 inline constexpr double kPointsPerInch = 72;
 inline constexpr double kEmuPerInch = 914'400;
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+/// The unit of every angle in DrawingML.
+inline constexpr double kAngleUnitsPerDegree = 60'000;
 
 constexpr double PointsToPixels(double points, double dpi) { return points * dpi / kPointsPerInch; }
 constexpr double EmuToPixels(double emu, double dpi) { return emu * dpi / kEmuPerInch; }
 constexpr Z_POINTD EmuToPixels(Z_POINTD emu, Z_POINTD dpi) {
   return {EmuToPixels(emu.x, dpi.x), EmuToPixels(emu.y, dpi.y)};
+}
+
+/// What a direction becomes when x and y are stretched by `scale`. It stays in its quadrant and its turn.
+inline double StretchedAngle(double radians, Z_POINTD scale) {
+  const double stretched = std::atan2(scale.y * std::sin(radians), scale.x * std::cos(radians));
+  return radians + std::remainder(stretched - radians, 2 * std::numbers::pi);
 }
 
 constexpr double Right(const Z_RECTD& rect) { return rect.x + rect.width; }

@@ -6,9 +6,6 @@
 
 namespace XlsxMultiplatform::shapes {
 
-/// The unit of every angle in a drawing.
-inline constexpr double kAngleUnitsPerDegree = 60'000;
-
 /// A box that is mirrored and then turned, both about its centre.
 struct Frame {
   Z_RECTD box{};

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/name_table.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "shapes/frame.h"
+#include "draw/geometry.h"
 
 namespace XlsxMultiplatform::shapes {
 namespace {
 
 constexpr double kFullTurn = 360 * kAngleUnitsPerDegree;
-constexpr double kUnitsPerRadian = kFullTurn / (2 * std::numbers::pi);
+constexpr double kUnitsPerRadian = kAngleUnitsPerDegree / kRadiansPerDegree;
 
 /// The values that come before those of the guides.
 enum Slot : std::size_t { kOne, kWidth, kHeight, kShortSide, kLongSide, kFirstGuide };

@@ -20,12 +20,8 @@ Z_POINTD Toward(Z_POINTD from, Z_POINTD to, double share) {
   return {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share};
 }
 
-/// The t at which (radii.x cos t, radii.y sin t) is seen from the centre at `angle`. It lies in the quadrant
-/// of the angle, in whichever turn that is.
-double EllipseParameter(Z_POINTD radii, double angle) {
-  const double parameter = std::atan2(radii.x * std::sin(angle), radii.y * std::cos(angle));
-  return angle + std::remainder(parameter - angle, kFullTurn);
-}
+/// The t at which (radii.x cos t, radii.y sin t) is seen from the centre at `angle`.
+double EllipseParameter(Z_POINTD radii, double angle) { return StretchedAngle(angle, {radii.y, radii.x}); }
 
 /// Follows the commands of a path in its own units, and adds them to an engine path through a matrix. Arcs
 /// become Bézier curves, which turn and mirror with their points.
@@ -112,11 +108,6 @@ class PathBuilder {
   Z_POINTD m_current{};
 };
 
-Color Darkened(Color color, double share) {
-  const auto channel = [&](std::uint8_t value) { return Truncate<std::uint8_t>(value - value * share); };
-  return MakeColor(channel(Red(color)), channel(Green(color)), channel(Blue(color)), Alpha(color));
-}
-
 Color Lightened(Color color, double share) {
   Hsl hsl = RGB2HSL(color);
   hsl.luminance += hsl.luminance * share;
@@ -132,8 +123,8 @@ _MyBrush GetPathBrush(const _MyBrush& brush, PathFill fill) {
   if (fill == PathFill::Normal) return brush;
   if (fill == PathFill::None || brush.kind != BrushKind::Solid) return {};
   const Color color = brush.foreground;
-  if (fill == PathFill::Darken) return SolidFill(Darkened(color, kMore));
-  if (fill == PathFill::DarkenLess) return SolidFill(Darkened(color, kLess));
+  if (fill == PathFill::Darken) return SolidFill(Blended(color, kBlack, kMore));
+  if (fill == PathFill::DarkenLess) return SolidFill(Blended(color, kBlack, kLess));
   const bool isMore = fill == PathFill::Lighten && RGB2HSL(color).luminance <= kPale;
   return SolidFill(Lightened(color, isMore ? kMore : kLess));
 }

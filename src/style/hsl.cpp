@@ -50,4 +50,11 @@ Color ApplyColorTint(Color color, double tint) {
   return FromHSLA(hsl);
 }
 
+Color Blended(Color color, Color target, double share) {
+  const auto blend = [&](auto channel) {
+    return Truncate<std::uint8_t>(channel(color) + (channel(target) - channel(color)) * share);
+  };
+  return MakeColor(blend(Red), blend(Green), blend(Blue), Alpha(color));
+}
+
 }  // namespace XlsxMultiplatform

@@ -23,4 +23,7 @@ Color FromHSLA(const Hsl& hsl, double alpha = 1);
 /// Moves the luminance that share of the way to white, or for a negative tint to black.
 Color ApplyColorTint(Color color, double tint);
 
+/// Moves red, green and blue that share of the way to those of `target`. The alpha stays.
+Color Blended(Color color, Color target, double share);
+
 }  // namespace XlsxMultiplatform

@@ -1,8 +1,7 @@
 #include "vml/formula.h"
 
-#include <numbers>
-
 #include "base/name_table.h"
+#include "draw/geometry.h"
 #include "vml/syntax.h"
 
 namespace XlsxMultiplatform::vml {
@@ -12,7 +11,6 @@ namespace {
 using Wide = std::int64_t;
 
 constexpr std::int32_t kOneDegree = 65'536;
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 constexpr std::int32_t Wrapped(Wide value) { return static_cast<std::int32_t>(value); }
 
