@@ -23,15 +23,28 @@ std::vector<double> Steps(double first, double last, double unit) {
   return values;
 }
 
-DataRange FindRange(const _PlotArea& plotArea, bool isOfX) {
+void Widen(std::optional<DataRange>& range, double value) {
+  range =
+      range ? DataRange{std::min(range->min, value), std::max(range->max, value)} : DataRange{value, value};
+}
+
+DataRange FindXRange(const _PlotArea& plotArea) {
   std::optional<DataRange> range;
-  if (!isOfX && plotArea.grouping != _SeriesGrouping::Standard) range.emplace();
   for (const Series& series : plotArea.series) {
     for (const _DataPoints& point : series.points) {
-      if (isOfX ? !point.x : point.missing) continue;
-      const double value = isOfX ? *point.x : point.y;
-      range = range ? DataRange{std::min(range->min, value), std::max(range->max, value)}
-                    : DataRange{value, value};
+      if (point.x) Widen(range, *point.x);
+    }
+  }
+  return range.value_or(DataRange{});
+}
+
+/// That of a stack holds zero, on which it stands.
+DataRange FindYRange(const _PlotArea& plotArea) {
+  std::optional<DataRange> range;
+  if (plotArea.grouping != _SeriesGrouping::Standard) Widen(range, 0);
+  for (const Series& series : plotArea.series) {
+    for (const _DataPoints& point : series.points) {
+      if (!point.missing) Widen(range, point.y);
     }
   }
   return range.value_or(DataRange{});
@@ -45,7 +58,7 @@ std::u16string ValueText(double value, const Axis& axis, bool isPercent, DateSys
 AxisScale ConfigureValues(const Axis& axis, const _PlotArea& plotArea) {
   const bool isOfX = &axis == &plotArea.xAxis;
   const bool isPercent = !isOfX && plotArea.grouping == _SeriesGrouping::PercentStacked;
-  const DataRange data = FindRange(plotArea, isOfX);
+  const DataRange data = isOfX ? FindXRange(plotArea) : FindYRange(plotArea);
   Scaling fixed = axis.scaling;
   if (isPercent) {
     fixed.min = fixed.min.value_or(data.min < 0 ? -1 : 0);
@@ -69,7 +82,7 @@ AxisScale ConfigureValues(const Axis& axis, const _PlotArea& plotArea) {
 AxisScale ConfigureCategories(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                               const DrawFont& font) {
   const bool isRadar = plotArea.chartType == _CHARTTYPE::Radar;
-  const std::int32_t count = Truncate(FindRange(plotArea, true).max);
+  const std::int32_t count = Truncate(FindXRange(plotArea).max);
   const std::int32_t stride = count / (isRadar ? limits::kMaxRadarSpokes : limits::kMaxAxisTicks) + 1;
   AxisScale scale;
   scale.computedMin = 1;
@@ -101,7 +114,7 @@ double FindDateSlot(const _PlotArea& plotArea) {
 
 AxisScale ConfigureDates(const Axis& axis, const _PlotArea& plotArea, Z_POINTD plotSize,
                          const DrawFont& font) {
-  const DataRange dates = FindRange(plotArea, true);
+  const DataRange dates = FindXRange(plotArea);
   AxisScale scale;
   scale.computedMin = dates.min;
   scale.computedMax = dates.max;

@@ -6,11 +6,17 @@
 namespace XlsxMultiplatform::chart {
 namespace {
 
+/// Around a plot, in heights of its labels' font; a pie has no labels.
+constexpr double kPlotMargin = 2.2;
+constexpr double kRadarMargin = 3;
+constexpr double kPieMarginPoints = 18;
+
 /// In a small chart the margins give way before the plot does.
 Z_RECTD AutoPlotRect(const _PlotArea& plotArea, const Z_RECTD& remaining, const GeneralProperties& context) {
   const bool isRadar = plotArea.chartType == _CHARTTYPE::Radar;
-  const double wanted = plotArea.HasAxes() ? plotArea.xAxis.labelRunPr.font.dHeight * (isRadar ? 3.0 : 2.2)
-                                           : context.FontHeight(18);
+  const double labelHeights = isRadar ? kRadarMargin : kPlotMargin;
+  const double wanted = plotArea.HasAxes() ? labelHeights * plotArea.xAxis.labelRunPr.font.dHeight
+                                           : context.FontHeight(kPieMarginPoints);
   const double margin = std::min({wanted, remaining.width / 4, remaining.height / 4});
   Z_RECTD rect = Inflated(remaining, -margin, -margin);
   if (isRadar || !plotArea.HasAxes()) return CenteredSquare(rect);
@@ -33,7 +39,7 @@ std::optional<Side> FindLabelSide(const Axis& axis, const Axis& other) {
   return (axis.tickLblPos == TickLabelPosition::Low) != other.isReversed ? start : Opposite(start);
 }
 
-/// The texts of categories that stand out from the plot leave it its share of the frame.
+/// Wraps and shortens the category labels that point away from the plot, so that they cannot crowd it out.
 void LimitLabels(AxisLayout& layout, const Plot& plot, const Z_RECTD& frame, const DrawFont& font) {
   std::vector<AxisLabel>& labels = layout.scale.labels;
   const bool areBeside = plot.isRadar || !IsHorizontal(layout.axis.axPos);
@@ -64,8 +70,12 @@ void Shrink(Z_RECTD& plot, Side side, double amount) {
   if (amount > 0) plot = WithEdge(plot, side, Edge(plot, side) - Outward(side) * std::min(amount, most));
 }
 
-/// Shrinks the plot when the labels need more than three quarters of the room beside it.
+/// Where the labels need more than three quarters of the room beside the plot, it gives way by a multiple of
+/// what they lack.
 void UpdatePlotArea(const AxisLayout& layout, Z_RECTD outer, Z_RECTD& plot, const DrawFont& font) {
+  constexpr double kForValues = 2.5;
+  constexpr double kForCategories = 1.25;
+  constexpr double kForEndLabels = 1.5;
   const Side axPos = layout.axis.axPos;
   if (layout.title) outer = WithEdge(outer, axPos, Edge(layout.title->box, Opposite(axPos)));
   if (!layout.labelSide) return;
@@ -76,15 +86,15 @@ void UpdatePlotArea(const AxisLayout& layout, Z_RECTD outer, Z_RECTD& plot, cons
   };
   if (layout.scale.labelAngle != kFlat) {
     if (layout.scale.labelAngle == kSlanted) makeRoom(Side::Left, kSlantedShare * size.x, 1);
-    makeRoom(side, size.x, 1.25);
+    makeRoom(side, size.x, kForCategories);
   } else if (layout.axis.kind == AxisKind::Value) {
-    makeRoom(side, IsHorizontal(side) ? size.y : size.x, 2.5);
+    makeRoom(side, IsHorizontal(side) ? size.y : size.x, kForValues);
   } else if (IsHorizontal(side)) {
-    makeRoom(Side::Left, size.x / 2, 1.5);
-    makeRoom(Side::Right, size.x / 2, 1.5);
-    makeRoom(side, size.y, 1.25);
+    makeRoom(Side::Left, size.x / 2, kForEndLabels);
+    makeRoom(Side::Right, size.x / 2, kForEndLabels);
+    makeRoom(side, size.y, kForCategories);
   } else {
-    makeRoom(side, size.x, 1.25);
+    makeRoom(side, size.x, kForCategories);
   }
 }
 
@@ -120,14 +130,14 @@ void ThinLabels(const Plot& plot, AxisLayout& layout, const DrawFont& font) {
   if (placed.size() < 2) return;
   const bool areSideBySide =
       IsHorizontal(layout.axis.axPos) && layout.scale.labelAngle == kFlat && !plot.isRadar;
-  const double needed =
+  const double size =
       areSideBySide ? MeasureLabels(layout.scale.labels, font).x : layout.axis.labelRunPr.font.dHeight;
   const double distance =
       std::hypot(placed[1].origin.x - placed[0].origin.x, placed[1].origin.y - placed[0].origin.y);
-  // The widest label is rarely next to its like, and a line is higher than its letters.
-  const double overlap =
-      areSideBySide && layout.axis.kind == AxisKind::Value ? -layout.digit.x / 2 : 0.2 * needed;
-  const double skip = std::ceil((needed - overlap) / distance);
+  // Numbers in a row must not run together. Other labels do with less than their size: the widest seldom has
+  // a neighbour as wide, and a line is higher than its letters.
+  const bool areNumbersInRow = areSideBySide && layout.axis.kind == AxisKind::Value;
+  const double skip = std::ceil((areNumbersInRow ? size + layout.digit.x / 2 : 0.8 * size) / distance);
   SkipLabels(layout.scale.labels, std::max(Truncate(skip), 1));
 }
 

@@ -57,7 +57,8 @@ struct Fit {
   double angle = kFlat;
 };
 
-/// With each longer step the labels ask for more air between them.
+/// The first step at which labels of the size `sample` fit into `room`: flat, or else slanted, or else
+/// upright. With each longer step they ask for more air between them.
 Fit FindFit(DateStep step, double days, Z_POINTD sample, double room) {
   for (int round = 0;; ++round, step = NextStep(step)) {
     const double count = std::floor(days / step.Days()) + 1;

@@ -17,12 +17,16 @@ constexpr double kMaxKeyLineWidth = 3.5;
 
 constexpr double kLineSpacing = 1.15;
 
+/// In pixels: a single row of narrower entries is spread out further.
+constexpr double kNarrowEntry = 30;
+
 /// What all entries are laid out by: the sizes of the widest text and of the widest key.
 struct EntrySize {
   double text = 0;
   double key = 0;
   double character = 0;  ///< the average width of one
   double height = 0;     ///< of a row
+  double overhang = 0;   ///< by which a line key reaches on towards its text
 
   double Width() const { return text + key; }
   /// From the left of the key to the left of the text.
@@ -89,6 +93,7 @@ EntrySize Measure(Entries& entries, bool hasLines, const GeneralProperties& cont
     size.key = std::max(size.key, entry.key.width);
     size.height = std::max(size.height, kLineSpacing * extent.y);
   }
+  if (hasLines) size.overhang = std::min(size.character, size.key / 2);
   return size;
 }
 
@@ -120,11 +125,12 @@ int CountFitting(double room, double size) {
   return Truncate(std::clamp(room / size + kRoundingMargin, 1.0, double{limits::kMaxLegendEntries}));
 }
 
+/// Above or below the plot: one row where it fits, else as few as it takes.
 Grid PlaceRows(Side side, int count, const EntrySize& size, const Z_RECTD& remaining, double gap) {
   const auto [maxWidth, maxHeight] = MaxAutoSize(side, remaining, gap);
   const double cell = std::max(1.5 * size.Width(), size.Pitch());
   Grid grid{.columns = count};
-  grid.box.width = std::max(size.Width() < 30 ? 1.8 * size.Width() : 0, cell) * count;
+  grid.box.width = count * (size.Width() < kNarrowEntry ? std::max(1.8 * size.Width(), cell) : cell);
   grid.box.height = kLineSpacing * size.height;
   if (count * cell > maxWidth) {
     grid.columns = CountFitting(maxWidth, size.Pitch());
@@ -151,6 +157,7 @@ Grid PlaceColumn(const Legend& legend, int count, const EntrySize& size, const Z
   return {box};
 }
 
+/// A low legend in the top corner takes its room from the top as well as from the side.
 void TakeRoom(const Legend& legend, const Z_RECTD& box, Z_RECTD& remaining) {
   const bool isLow = box.height <= 0.27 * remaining.height;
   remaining = WithEdge(remaining, legend.position, Edge(box, Opposite(legend.position)));
@@ -186,8 +193,8 @@ void PlaceEntries(Entries& entries, const Grid& grid, const EntrySize& size, Eng
     const auto [row, column] = std::div(i, grid.columns);
     const double left = grid.box.x + std::max(margin, size.character / 4) + column * pitch.x;
     const double middle = grid.box.y + (row + 0.5) * pitch.y;
-    entry.key = {left, middle - entry.key.height / 2, entry.key.width, entry.key.height};
-    entry.markerCenter = {left + size.key / 2, middle};
+    entry.key = {left, middle - entry.key.height / 2, entry.key.width + size.overhang, entry.key.height};
+    entry.markerCenter = {left + (size.key + size.overhang) / 2, middle};
     entry.textOrigin = {left + size.Indent(), middle};
     entry.text =
         Shortened(std::move(entry.text), pitch.x - size.Indent(), DrawFont(utilEngine, entry.runPr.font));

@@ -56,7 +56,7 @@ _PlotArea ParsePlotArea(XmlNode chartSpace, XmlNode typeElement, _CHARTTYPE type
   return plotArea;
 }
 
-/// A 3-D pie has its series' name above it even without a title.
+/// For a title without a text. A 3-D pie needs none: it shows the name of its series by itself.
 std::u16string_view DefaultTitle(const _PlotArea& plotArea) {
   if (plotArea.series.empty() || plotArea.chartType == _CHARTTYPE::Pie3D) return {};
   const Series& first = plotArea.series.front();

@@ -100,7 +100,7 @@ void ParseName(XmlNode element, Series& series) {
       tx ? ParseCachedText(tx) : u"Series" + ToUtf16(std::to_string(CountSetting(element, "c:order") + 1));
 }
 
-/// Those of the longest series that has any.
+/// The categories of the longest series that has any.
 std::vector<CategoryLevel> ParseCategories(std::span<const XmlNode> elements, const _PlotArea& plotArea) {
   XmlNode source;
   std::size_t mostPoints = 0;

@@ -67,7 +67,7 @@ void DrawPie(Engine& engine, const _PlotArea& plotArea, const Ellipses& faces) {
   }
 }
 
-/// The chart's title or else the name of its series, in a font of the composition's own.
+/// The chart's title or else the name of its series, always in the same font.
 TextBlock LayOutPieTitle(const _CHARTSPACE& space, double maxWidth, const GeneralProperties& context) {
   const Series& series = space.plotArea.series.front();
   Title::_Run run{{}, {{.dHeight = context.FontHeight(18), .lfWeight = kBoldWeight, .lfFaceName = u"Arial"}}};
@@ -101,7 +101,7 @@ struct KeyRows {
   double Height() const { return static_cast<double>(rows.size()) * rowHeight; }
 };
 
-/// They take at most two fifths of the frame's height.
+/// The keys take at most two fifths of the frame's height.
 KeyRows LayOutKeys(const _PlotArea& plotArea, const Z_RECTD& frame, const GeneralProperties& context) {
   KeyRows keys{
       {.dHeight = context.FontHeight(9), .lfFaceName = u"Calibri"}, std::floor(0.01 * frame.width), 0, {}};

@@ -82,11 +82,12 @@ _Marker SeriesLook::ParseMarker(XmlNode element, std::size_t idx) const {
 void SeriesLook::ParsePointFormats(XmlNode element, Series& series) const {
   for (const XmlNode format : XmlChildren(element, "c:dPt")) {
     const std::size_t point = CountSetting(format, "c:idx");
-    // Areas and lines are drawn in one piece, whatever their points say.
+    // Areas and lines are drawn in one piece: their points keep the look of the series, and count only in
+    // that the legend lists them.
     const bool isDrawnApart = m_type == _CHARTTYPE::Bar || series.sliceColors;
-    const _SHAPEPR look =
-        ParseShapeProperties(isDrawnApart ? format : XmlNode(), series.LookOf(point), m_context);
-    series.pointFormats[point] = look;
+    const _SHAPEPR inherited = series.LookOf(point);
+    series.pointFormats[point] =
+        isDrawnApart ? ParseShapeProperties(format, inherited, m_context) : inherited;
   }
 }
 

@@ -18,6 +18,17 @@ struct TileRun {
   std::int32_t count;
 };
 
+/// The tiles of an image that cover a page.
+struct TileGrid {
+  TileGrid(const Z_RECTD& area, const Bitmap& image)
+      : columns(area.x, area.width, image.Width()), rows(area.y, area.height, image.Height()) {}
+
+  std::int64_t Count() const { return std::int64_t{columns.count} * rows.count; }
+
+  TileRun columns;
+  TileRun rows;
+};
+
 bool HasOneColor(const Bitmap& image) {
   std::uint32_t count = 0;
   return Z_GetBitmapColorCount(image.Handle(), &count) == Z_SUCCESS && count == 1;
@@ -41,7 +52,8 @@ Bitmap Repeated(const Bitmap& image) {
 }
 
 /// A picture of one colour is stretched along each row of tiles.
-void DrawTiles(const PageContext& page, const Bitmap& image, const TileRun& columns, const TileRun& rows) {
+void DrawTiles(const PageContext& page, const Bitmap& image) {
+  const auto [columns, rows] = TileGrid(page.ToGrid(page.pageRect), image);
   const std::int32_t stretch = HasOneColor(image) ? columns.count : 1;
   const Z_RECTD size = image.Area();
   for (std::int32_t column = 0; column < columns.count; column += stretch) {
@@ -58,13 +70,11 @@ void DrawTiles(const PageContext& page, const Bitmap& image, const TileRun& colu
 void DrawSheetBackground(const PageContext& page, PartImages& images) {
   const Bitmap* image = images.LoaderFor(page.sheet.relationships)(page.sheet.backgroundPictureId);
   if (!image) return;
-  const Z_RECTD area = page.ToGrid(page.pageRect);
-  const auto columns = [&] { return TileRun(area.x, area.width, image->Width()); };
-  const auto rows = [&] { return TileRun(area.y, area.height, image->Height()); };
-  Bitmap larger;
-  if (std::int64_t{columns().count} * rows().count > limits::kMaxSmallTiles)
-    image = &(larger = Repeated(*image));
-  DrawTiles(page, *image, columns(), rows());
+  if (TileGrid(page.ToGrid(page.pageRect), *image).Count() > limits::kMaxSmallTiles) {
+    DrawTiles(page, Repeated(*image));
+  } else {
+    DrawTiles(page, *image);
+  }
 }
 
 void DrawEmbeddedObjects(const PageContext& page, PartImages& images) {

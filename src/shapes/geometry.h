@@ -13,8 +13,8 @@ enum class PathVerb : std::uint8_t { MoveTo, LineTo, QuadBezierTo, CubicBezierTo
 
 struct PathCommand {
   PathVerb verb;
-  std::array<Operand, 6>
-      operands;  ///< x and y of each point; of an arc the two radii, the start and the sweep
+  /// The x and y of each point; of an arc the two radii, the start and the sweep.
+  std::array<Operand, 6> operands;
 };
 
 /// What a path makes of its shape's fill.
