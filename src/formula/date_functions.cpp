@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <functional>
 
 #include "base/name_table.h"
 #include "base/numbers.h"
@@ -71,7 +72,7 @@ constexpr WeekType kWeekTypes[] = {{1, 0},  {2, 1},  {3, 1, 0}, {11, 1}, {12, 2}
 ExcelValue FnDATEDIF(const Call& call) {
   const auto unit = FindNamed(kDateDifUnits, ToLowerCopy(ToUtf8(call.arguments[2].text)));
   const auto dif = GetDateDif(call.Number(0), call.Number(1), call.context.dateSystem);
-  return unit && dif ? ExcelValue::Number((*dif).**unit) : ExcelValue::Error(kErrorNum);
+  return unit && dif ? ExcelValue::Number(std::invoke(*unit, *dif)) : ExcelValue::Error(kErrorNum);
 }
 
 ExcelValue FnNOW(const Call& call) {

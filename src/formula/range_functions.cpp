@@ -31,6 +31,7 @@ struct Total {
   std::size_t count = 0;
 };
 
+/// The last term other than 0 is added apart, so that AddNumbers sees a sum that it cancels out.
 Total AddUp(const Call& call) {
   double earlier = 0;
   double last = 0;

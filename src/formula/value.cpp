@@ -23,7 +23,7 @@ ExcelValue ExcelValue::Text(std::u16string text) {
 namespace formula {
 namespace {
 
-/// A sum this much smaller than its terms lies beyond the 15 digits that a spreadsheet trusts.
+/// A difference this much smaller than its terms lies beyond the 15 digits that a spreadsheet trusts.
 constexpr double kRoundingNoise = 1e-14;
 
 ExcelValue NumberOfText(std::u16string_view text) {
@@ -73,11 +73,12 @@ std::optional<bool> SpelledBoolean(std::u16string_view text) {
   return std::nullopt;
 }
 
+bool DifferByNoise(double a, double b) {
+  return a != b && std::abs(a - b) < kRoundingNoise * std::abs(a) && !(IsIntegral(a) && IsIntegral(b));
+}
+
 ExcelValue AddNumbers(double a, double b) {
-  const double sum = a + b;
-  const bool isNoise =
-      sum != 0 && std::abs(sum) < kRoundingNoise * std::abs(a) && !(IsIntegral(a) && IsIntegral(b));
-  return isNoise ? ExcelValue::NotComputed() : ExcelValue::Number(sum);
+  return DifferByNoise(a, -b) ? ExcelValue::NotComputed() : ExcelValue::Number(a + b);
 }
 
 }  // namespace formula

@@ -63,6 +63,9 @@ std::optional<double> SpelledNumber(std::u16string_view text);
 /// The truth that `text` spells, in any case.
 std::optional<bool> SpelledBoolean(std::u16string_view text);
 
+/// Whether the two lie closer together than the 15 digits that a spreadsheet trusts, without being equal.
+bool DifferByNoise(double a, double b);
+
 /// The sum of two numbers. When they cancel out to mere rounding noise it is not computed: spreadsheets then
 /// give that noise or 0, by where in the formula the sum stands.
 ExcelValue AddNumbers(double a, double b);

@@ -313,6 +313,7 @@ TEST_F(Evaluator, DoesNotComputeWhatItDoesNotUnderstand) {
 TEST_F(Evaluator, DoesNotGuessAValue) {
   ExpectNotComputed({"A1:A2", "A1:A2+1", "NOT(A1:A2)", "D2", "SUM(D1:D2)", R"("1/2/2024"+1)", R"("1,000"+1)",
                      R"("é"<"f")", "0.5-0.4-0.1", "SUM(0.5,-0.4,-0.1,0)", "(-8)^(1/3)", R"(LEFT("😀a"))"});
+  ExpectNotComputed({"INT(4.35*100)", "EVEN(1.1*100)", "MOD(1,0.1)", "MOD(4.35*100,5)"});
   ExpectNotComputed({"ISERROR(Other!A1)", "ISERR(A1:A2)", "IFERROR(Other!A1,1)", "IF(Other!A1,1,1)",
                      "C1+Other!A1", "-Other!A1", "SUM(C1,Other!A1)", "OR(1,Other!A1)", "Other!A1=1",
                      "LEFT(Other!A1)"});
