@@ -64,7 +64,8 @@ _MyBrush ShapeFillToBrush(XmlNode shape, const Theme& theme, Color sheetColor) {
 
   const XmlNode reference = XmlChild(shape, "xdr:style", "a:fillRef");
   const XmlNode preset = XmlChild(properties, "a:prstGeom");
-  if (!reference || !preset || XmlAttribute(preset, "prst") == "arc") return {};
+  const bool asksForNoFill = XmlAttribute(reference, "idx") == "0";
+  if (!reference || asksForNoFill || !preset || XmlAttribute(preset, "prst") == "arc") return {};
   return ParseSolidFill(reference, theme);
 }
 

@@ -31,6 +31,12 @@ TEST(ShapeFill, IsItsOwnOrThatOfItsStyle) {
   }
 }
 
+TEST(ShapeFill, IsNoneWhenTheStyleAsksForNone) {
+  const Markup brackets(R"(<xdr:spPr><a:prstGeom prst="bracketPair"/></xdr:spPr>
+      <xdr:style><a:fillRef idx="0"><a:srgbClr val="0000FF"/></a:fillRef></xdr:style>)");
+  EXPECT_EQ(ShapeFillToBrush(brackets.Root(), SampleTheme(), kWhite), _MyBrush{});
+}
+
 TEST(ShapeOutline, IsItsOwnOrThatOfItsStyle) {
   const std::pair<std::string_view, tagLOGPEN> cases[] = {
       {R"(<a:ln w="25400"><a:solidFill><a:prstClr val="red"/></a:solidFill><a:prstDash val="sysDot"/></a:ln>)",
