@@ -52,7 +52,7 @@ void DrawSheetCells(const PageContext& page) {
   page.engine.SetAntiAliasMode(zbdrw::AntiAliasMode::Smooth);
   cells.ForEachCell([&](const PlacedCell& placed) { DrawCellBorders(page, placed); });
   if (!page.sheet.dataBars.IsEmpty()) {
-    cells.ForEachCell([&](const PlacedCell& placed) { DrawCellDataBar(page, placed.cell); });
+    cells.ForEachCell([&](const PlacedCell& placed) { DrawCellDataBar(page, placed); });
   }
   DrawCellTexts(page, cells, layout);
   page.poll.CheckTimeout();

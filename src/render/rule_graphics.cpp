@@ -4,11 +4,12 @@
 
 namespace XlsxMultiplatform {
 
-void DrawCellDataBar(const PageContext& page, const MyXlsxObject& cell) {
+void DrawCellDataBar(const PageContext& page, const PlacedCell& placed) {
   constexpr double kGapBelow = 4;
+  const MyXlsxObject& cell = placed.cell;
   const DataBar* bar = cell.IsNumeric() ? page.sheet.dataBars.FindFirstContaining(cell.Key()) : nullptr;
   if (!bar || !bar->color) return;
-  Z_RECTD rect = page.ToSheet(page.sheet.grid.GetCellDimensions(cell.Key()));
+  Z_RECTD rect = placed.rect;
   rect.width = bar->GetLength(cell.value, rect.width);
   rect.height -= kGapBelow;
   if (HasArea(rect))

@@ -7,8 +7,8 @@
 
 namespace XlsxMultiplatform {
 
-/// The bar of the first rule that holds the cell.
-void DrawCellDataBar(const PageContext& page, const MyXlsxObject& cell);
+/// The bar of the first rule that holds the cell, across the whole of a merged range.
+void DrawCellDataBar(const PageContext& page, const PlacedCell& placed);
 
 /// Draws the icons of one page, and has the host decode each image once.
 class IconPainter {

@@ -57,6 +57,11 @@ TEST(DataBars, SpanTheNumbersOfAllAreasOfTheirRule) {
       ElementsAre(Bar(0, 7), Bar(70, 63)));
 }
 
+TEST(DataBars, TakeTheirShareOfAWholeMergedRange) {
+  const std::string merge = R"(<mergeCells><mergeCell ref="A1:B1"/></mergeCells>)";
+  EXPECT_THAT(Draw(merge + BarRule("A1"), "rect", Row(1, NumberCell("A1", "1"))), ElementsAre(Bar(0, 70)));
+}
+
 TEST(DataBars, NeedAColourAndTheFirstPlaceAmongTheirRules) {
   EXPECT_THAT(Draw(BarRule("A1:C1", ""), "rect"), IsEmpty());
   EXPECT_THAT(Draw(BarRule("A1:C1", "<color/>", "<cfRule/>"), "rect"), IsEmpty());
