@@ -15,10 +15,11 @@ namespace {
 
 using namespace testing;
 
-/// Only the corner of a larger page is asked for: pixels cost time and reach no further code.
-constexpr std::int32_t kLargestSide = 500;
-constexpr std::int32_t kLargestReducedSide = 4000;
-constexpr std::uint32_t kThumbnailSide = 150;
+/// Pixels cost time and reach no further code: of a middling page only the corner is asked for, and of a
+/// large one a thumbnail.
+constexpr std::int32_t kCornerSide = 500;
+constexpr std::int32_t kLargeSide = 4000;
+constexpr std::int32_t kThumbnailSide = 150;
 
 /// The first byte is the flags. Of the second, two bits are the resolution, three the size mode, and one asks
 /// for a thumbnail.
@@ -48,14 +49,17 @@ class Options {
   std::uint8_t m_bytes[Input::kOptionsSize]{};
 };
 
-void DrawPage(FakeHost& host, std::int32_t page, bool asThumbnail) {
+void DrawPage(FakeHost& host, std::int32_t page, bool wantsThumbnail) {
   const _FILEINFO info = host.Info(page).info;
+  const auto [shorter, longer] = std::minmax(info.Width, info.Height);
+  const bool isThumbnail = shorter > 1 && (wantsThumbnail || longer > kLargeSide);
   host.Load(page, [&](_LOADDISPATCH& request) {
-    const std::int32_t largest = asThumbnail ? kLargestReducedSide : kLargestSide;
-    request.pBitmap->Width = std::min(info.Width, largest);
-    request.pBitmap->Height = std::min(info.Height, largest);
     request.pfnReadRow = [](auto...) -> std::int32_t { return Z_SUCCESS; };
-    if (asThumbnail) request.uMaxWidth = request.uMaxHeight = kThumbnailSide;
+    request.pBitmap->Width = isThumbnail ? info.Width : std::min(info.Width, kCornerSide);
+    request.pBitmap->Height = isThumbnail ? info.Height : std::min(info.Height, kCornerSide);
+    if (!isThumbnail) return;
+    request.uMaxWidth = std::min(info.Width - 1, kThumbnailSide);
+    request.uMaxHeight = std::min(info.Height - 1, kThumbnailSide);
   });
 }
 

@@ -26,6 +26,14 @@ std::vector<double> GetRuledEdges(const GridAxis& axis, double from, double to, 
                       scale);
 }
 
+/// The pixels of the bitmap for each of the sheet: a thumbnail has far fewer than its page.
+Z_POINTD DeviceScale(Engine& engine) {
+  Z_MATRIX matrix{};
+  Check(engine.GetTransform(&matrix));
+  return {std::hypot(Z_Matrix_GetM11(&matrix), Z_Matrix_GetM12(&matrix)),
+          std::hypot(Z_Matrix_GetM21(&matrix), Z_Matrix_GetM22(&matrix))};
+}
+
 }  // namespace
 
 std::vector<double> GetGridEdges(const GridAxis& axis, double from, double to, double scale) {
@@ -45,14 +53,15 @@ void DrawSheetGridLines(const PageContext& page) {
   const double height = std::max(page.sheet.rcSheetSize.height, kLetterInches.y * options.uYResolution);
   const Z_RECTD shown = page.ToGrid(page.pageRect);
   const Z_RECTD ruled = Intersection(page.pageRect, page.ToSheet({0, 0, width, height}));
+  const Z_POINTD scale = DeviceScale(page.engine);
 
   const DrawPath path = CreateDrawPath(page.engine);
   PathWriter writer(*path);
-  for (const double edge : GetRuledEdges(grid.rows, shown.y, Bottom(shown), height, page.scale.y)) {
+  for (const double edge : GetRuledEdges(grid.rows, shown.y, Bottom(shown), height, scale.y)) {
     writer.MoveTo({ruled.x, page.margins.y + edge});
     writer.LineTo({Right(ruled), page.margins.y + edge});
   }
-  for (const double edge : GetRuledEdges(grid.columns, shown.x, Right(shown), width, page.scale.x)) {
+  for (const double edge : GetRuledEdges(grid.columns, shown.x, Right(shown), width, scale.x)) {
     writer.MoveTo({page.margins.x + edge, ruled.y});
     writer.LineTo({page.margins.x + edge, Bottom(ruled)});
   }

@@ -80,6 +80,17 @@ TEST(PageRenderer, RulesALetterSizeAreaAtTheDefaultSizes) {
   EXPECT_THAT(path, HasSubstr("M 280,0 L 280,1056 M 353.5,0 L 353.5,1056"));
 }
 
+TEST(PageRenderer, RulesAThumbnailNoCloserThanItsPixels) {
+  LoadedWorkbook loaded(CellFixture{Row(10'000, TextCell("A10000", "last"))}.Builder(),
+                        {.bShowGridLines = true});
+  TraceEngine engine;
+  Z_MATRIX reduction{};
+  Z_Matrix_Set(&reduction, 0.001, 0, 0, 0.001, 0, 0);
+  engine.SetTransform(reduction);
+  TracePage(loaded, engine);
+  EXPECT_LE(std::ranges::count(engine.Lines("path").at(0), 'M'), 2 * 200 + 5);  // 200 pixels high
+}
+
 TEST(GridEdges, AreNoMoreThanThePageCanShow) {
   GridAxis rows(20);
   rows.AppendUpTo(1'000'000, {.dDimension = 20});
