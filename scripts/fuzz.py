@@ -62,7 +62,7 @@ def protected_seeds(book):
 def split_records(part):
     """The id, the fields and all the bytes of each binary record."""
     for header in iter(lambda: RECORD_HEADER.match(part), None):
-        number, size = (sum((byte & 0x7F) << 7 * place for place, byte in enumerate(field)) for field in header.groups())
+        number, size = (sum((byte & 0x7F) << 7 * at for at, byte in enumerate(field)) for field in header.groups())
         end = header.end() + size
         yield number, part[header.end():end], part[:end]
         part = part[end:]
@@ -77,8 +77,8 @@ def record_seeds(book):
 
 def token_seeds(book):
     """The formulas of cells that hold a number: its size follows cell, value and flags."""
-    sheets = book.named(r"sheet\d+\.bin$")
-    formulas = [fields[18:] for sheet in sheets for number, fields, _ in split_records(sheet) if number == NUMBER_FORMULA]
+    records = [record for sheet in book.named(r"sheet\d+\.bin$") for record in split_records(sheet)]
+    formulas = [fields[18:] for number, fields, _ in records if number == NUMBER_FORMULA]
     return [formula[4:][:int.from_bytes(formula[:4], "little")] for formula in formulas]
 
 
