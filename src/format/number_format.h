@@ -11,7 +11,7 @@
 
 namespace XlsxMultiplatform {
 
-enum class FormatKind { General = 0, Number = 1, DateTime = 6, Percent = 7, Fraction = 8, Scientific = 9 };
+enum class FormatKind { General, Number, DateTime, Percent, Fraction, Scientific };
 
 /// A format code, analysed once. It never changes, so threads may share it, and a copy costs a pointer.
 class NumberFormat {

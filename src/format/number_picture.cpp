@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/numbers.h"
 #include "base/text.h"
 
 namespace XlsxMultiplatform::format {
@@ -22,24 +21,24 @@ void ReadFraction(NumberPicture& picture) {
   const auto end = std::find_if_not(slash + 1, tokens.end(), IsInDenominator);
   if (end == slash + 1) return;
 
-  std::u16string denominator;
-  for (auto token = slash + 1; token != end; ++token) denominator += token->symbol;
   picture.kind = FormatKind::Fraction;
-  picture.denominatorPlaces = static_cast<int>(denominator.size());
-  picture.denominator = ReadInteger(ToUtf8(denominator)).value_or(0);
+  picture.denominatorPlaces = static_cast<int>(end - slash - 1);
   *first = *slash;
   tokens.erase(first + 1, end);
   std::erase_if(tokens, IsPlaceholder);
 }
 
+/// Whatever places the code has, the number is written as by "0.00E+".
 void ReadExponent(NumberPicture& picture) {
   std::vector<Token>& tokens = picture.tokens;
-  const auto first = std::ranges::find_if(tokens, IsPlaceholder);
+  auto first = std::ranges::find_if(tokens, IsPlaceholder);
   const auto exponent = std::ranges::find(first, tokens.end(), TokenKind::Exponent, &Token::kind);
   if (exponent == tokens.end()) return;
   picture.kind = FormatKind::Scientific;
-  picture.engineering = first->symbol == u'#';
+  if (first != tokens.begin() && (first - 1)->kind == TokenKind::Point) --first;
+  constexpr Token kZero{TokenKind::Digit, u'0'};
   tokens.erase(std::remove_if(exponent, tokens.end(), IsPlaceholder), tokens.end());
+  tokens.insert(tokens.erase(first, exponent), {kZero, {TokenKind::Point, u'.'}, kZero, kZero});
 }
 
 /// The decimal point is the first one beside a placeholder; "Fr. 0.00" keeps its other point.

@@ -18,10 +18,8 @@ struct NumberPicture {
   int decimalPlaces = 0;
   int scale = 0;  ///< The power of ten that percent signs and scaling commas multiply by.
   int denominatorPlaces = 0;
-  int denominator = 0;       ///< 0 unless the code gives it, as in "?/16".
-  bool grouped = false;      ///< In thousands.
-  bool engineering = false;  ///< The exponent is a multiple of integerPlaces.
-  bool blankZero = false;    ///< A zero has no digit of its own, so that `"-"??` shows only the dash.
+  bool grouped = false;    ///< In thousands.
+  bool blankZero = false;  ///< A zero has no digit of its own, so that `"-"??` shows only the dash.
 };
 
 NumberPicture ReadNumberPicture(std::vector<Token> tokens);

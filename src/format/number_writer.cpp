@@ -27,13 +27,6 @@ int FindDenominator(double magnitude, int places) {
   return last;
 }
 
-int ChooseExponent(const NumberPicture& picture, const Decimal& number) {
-  if (number.IsZero()) return 0;
-  const int places = picture.integerPlaces;
-  if (!picture.engineering || places == 0) return number.Exponent() + 1 - places;
-  return number.Exponent() - (number.Exponent() % places + places) % places;
-}
-
 /// The text of one value, token by token.
 class NumberWriter {
  public:
@@ -41,8 +34,7 @@ class NumberWriter {
       : m_picture(picture), m_magnitude(magnitude), m_number(Decimal(magnitude).Scaled(picture.scale)) {
     if (picture.kind == FormatKind::Scientific) {
       // Rounding can carry into the next power of ten.
-      m_number = m_number.Rounded(picture.decimalPlaces - ChooseExponent(picture, m_number));
-      m_exponent = ChooseExponent(picture, m_number);
+      m_exponent = m_number.Rounded(picture.decimalPlaces - m_number.Exponent()).Exponent();
     }
     m_number = m_number.Scaled(-m_exponent).Rounded(picture.decimalPlaces);
   }
@@ -108,9 +100,7 @@ class NumberWriter {
   void AppendFraction() {
     const double magnitude = ScaledMagnitude();
     if (!IsIntegral(magnitude)) {
-      const int denominator = m_picture.denominator > 0
-                                  ? m_picture.denominator
-                                  : FindDenominator(magnitude, m_picture.denominatorPlaces);
+      const int denominator = FindDenominator(magnitude, m_picture.denominatorPlaces);
       const double numerator = std::round(magnitude * denominator);
       if (std::fmod(numerator, denominator) != 0) {
         m_text += Decimal(numerator).Text() + u'/';
