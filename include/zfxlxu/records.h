@@ -40,8 +40,7 @@ typedef enum RASTERIZEDOC_SIZEMODE {
   RASTERIZEDOC_SIZEMODE_STRETCH = 4
 } RASTERIZEDOC_SIZEMODE;
 
-/* The one unit that the module knows. Other numbers mean what the host's UnitConvertCallback makes of them.
- */
+/* The one unit that the module knows. Any other means what the host's UnitConvertCallback makes of it. */
 enum { RASTERIZEDOC_UNIT_INCH = 1 };
 
 #pragma pack(push, 4)

@@ -90,13 +90,6 @@ std::optional<char16_t> ReadEscape(std::string_view text) {
   return unit;
 }
 
-template <typename Char>
-std::basic_string<Char> Mapped(std::basic_string_view<Char> text, Char (*map)(Char)) {
-  std::basic_string<Char> result(text);
-  std::ranges::transform(result, result.begin(), map);
-  return result;
-}
-
 }  // namespace
 
 void AppendUtf8(std::u16string& target, std::string_view utf8) {
@@ -133,9 +126,11 @@ std::u16string UnescapeText(std::string_view utf8) {
   return text;
 }
 
-std::string ToLowerCopy(std::string_view text) { return Mapped(text, ToAsciiLower<char>); }
-std::u16string ToLowerCopy(std::u16string_view text) { return Mapped(text, ToAsciiLower<char16_t>); }
-std::u16string ToUpperCopy(std::u16string_view text) { return Mapped(text, ToAsciiUpper<char16_t>); }
+std::string ToLowerCopy(std::string_view text) {
+  std::string lowerCase(text);
+  std::ranges::transform(text, lowerCase.begin(), ToAsciiLower<char>);
+  return lowerCase;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, ToAsciiLower<char>, ToAsciiLower<char>);

@@ -41,8 +41,6 @@ std::u16string UnescapeText(std::string_view utf8);
 
 /// These change and compare the case of ASCII letters only.
 std::string ToLowerCopy(std::string_view text);
-std::u16string ToLowerCopy(std::u16string_view text);
-std::u16string ToUpperCopy(std::u16string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
 

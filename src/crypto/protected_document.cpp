@@ -23,7 +23,11 @@ constexpr std::u16string_view kPackageStream = u"EncryptedPackage";
 constexpr std::u16string_view kBinaryDocumentStreams[] = {u"WordDocument", u"Current User", u"Workbook"};
 
 /// The kinds of package, as the toolkit's format identifiers.
-enum class DocumentKind : std::int32_t { WordProcessing = 99, Spreadsheet = 100, Presentation = 101 };
+enum class DocumentKind : std::int32_t {
+  WordProcessing = ZFX_FORMAT_DOCX,
+  Spreadsheet = ZFX_FORMAT_XLSX,
+  Presentation = ZFX_FORMAT_PPTX,
+};
 
 constexpr Named<DocumentKind> kKindsByFolder[] = {{"word/", DocumentKind::WordProcessing},
                                                   {"xl/", DocumentKind::Spreadsheet},

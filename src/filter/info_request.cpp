@@ -17,11 +17,6 @@ using Access = ReaderWriterLockHolder::Access;
 /// get the size of the first.
 constexpr std::int32_t kCountPages = 32000;
 
-struct PageSize {
-  std::int32_t width;
-  std::int32_t height;
-};
-
 PageSize SizeOfPage(const Xlsx& workbook, std::int32_t pageNumber) {
   const XlsxOptions& options = workbook.Options;
   if (options.uFlags == PageLayout::HostPage) {

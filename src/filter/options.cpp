@@ -11,8 +11,6 @@
 namespace XlsxMultiplatform {
 namespace {
 
-constexpr double kLetterWidth = 8.5;
-constexpr double kLetterHeight = 11;
 constexpr std::int32_t kFallbackResolution = 96;
 
 enum class Direction : std::int32_t { Vertical = 0, Horizontal = 1 };
@@ -34,8 +32,8 @@ void ConvertToInches(_RASTERIZEDOCOPTIONS& page, UnitConvertCallback convert) {
   page.dTopMargin = toInches(page.dTopMargin, Direction::Vertical);
   page.dBottomMargin = toInches(page.dBottomMargin, Direction::Vertical);
   const bool hasSize = page.uSizeMode != RASTERIZEDOC_SIZEMODE_NONE;
-  page.dPageWidth = hasSize ? toInches(page.dPageWidth, Direction::Horizontal) : kLetterWidth;
-  page.dPageHeight = hasSize ? toInches(page.dPageHeight, Direction::Vertical) : kLetterHeight;
+  page.dPageWidth = hasSize ? toInches(page.dPageWidth, Direction::Horizontal) : kLetterInches.x;
+  page.dPageHeight = hasSize ? toInches(page.dPageHeight, Direction::Vertical) : kLetterInches.y;
   page.uUnit = RASTERIZEDOC_UNIT_INCH;
 }
 

@@ -89,9 +89,7 @@ constexpr CoreProperty kCoreProperties[] = {
 
 /// Fills a zeroed field with as many whole characters as fit before its terminator.
 void CopyCut(std::u16string_view text, std::span<char16_t> field) {
-  text = text.substr(0, field.size() - 1);
-  const bool endsInHalfPair = text.back() >= 0xD800 && text.back() <= 0xDBFF;
-  text.copy(field.data(), text.size() - (endsInHalfPair ? 1 : 0));
+  std::ranges::copy(Head(text, field.size() - 1), field.begin());
 }
 
 std::vector<_METADATAITEM> ParseCoreProperties(const XmlDocument& part) {

@@ -96,8 +96,8 @@ XlsxGrid InitWorksheetGrid(const LoadContext& context, const SheetContent& conte
 
 void FitGridToUsedRange(const XlsxOptions& options, MyWorksheet& sheet) {
   XlsxGrid& grid = sheet.grid;
-  grid.columns.EndAt(sheet.sheetBounds.TotalSheetBounds.ColLast);
-  grid.rows.EndAt(sheet.sheetBounds.TotalSheetBounds.RowLast);
+  grid.columns.EndAt(sheet.TotalSheetBounds.ColLast);
+  grid.rows.EndAt(sheet.TotalSheetBounds.RowLast);
 
   Z_POINTD reach{};
   for (const DrawingAnchor& anchor : sheet.anchors) {

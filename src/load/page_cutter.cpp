@@ -14,20 +14,11 @@ using Strips = std::vector<PageStrip>;
 constexpr double kSmallestScale = 0.1;
 constexpr double kLargestScale = 4;
 
-/// A page of a sheet's own size is never smaller than a letter sheet of so many inches.
-constexpr double kLetterWidth = 8.5;
-constexpr double kLetterHeight = 11;
-
 /// A sheet up to this many pages wide is left on one wider page instead of spilling a little onto a second.
 constexpr double kWidestUncutSheet = 1.3;
 
 /// Lengths this close are equal.
 constexpr double kTolerance = 1e-5;
-
-struct PageSize {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-};
 
 PageSize InsideMargins(const XlsxOptions& options) {
   return {std::max(Round(options.dPageWidth - options.dLeftMargin - options.dRightMargin), 1),
@@ -36,8 +27,8 @@ PageSize InsideMargins(const XlsxOptions& options) {
 
 PageSize GetPageDimensions(const XlsxOptions& options, const Z_RECTD& sheetSize) {
   if (options.uFlags != PageLayout::SheetSize) return InsideMargins(options);
-  return {std::max(Round(sheetSize.width), Truncate(options.uXResolution * kLetterWidth)),
-          std::max(Round(sheetSize.height), Truncate(options.uYResolution * kLetterHeight))};
+  return {std::max(Round(sheetSize.width), Truncate(options.uXResolution * kLetterInches.x)),
+          std::max(Round(sheetSize.height), Truncate(options.uYResolution * kLetterInches.y))};
 }
 
 void AddStrip(Strips& strips, std::int32_t start, std::int32_t size) {

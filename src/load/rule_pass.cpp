@@ -78,7 +78,7 @@ class RulePass {
     if (m_rules.empty()) return;
     m_origin = format.ranges.front().First();
     const bool visitsGaps = std::ranges::any_of(m_rules, CanMatchEmptyCell);
-    const MyCellBounds& used = m_sheet.sheetBounds.TotalSheetBounds;
+    const MyCellBounds& used = m_sheet.TotalSheetBounds;
     for (const MyCellBounds& range : format.ranges) {
       const MyCellBounds area = Intersection(range, {1, used.RowLast, 1, used.ColLast});
       if (area.IsEmpty()) continue;

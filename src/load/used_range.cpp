@@ -150,7 +150,7 @@ void SetSheetRange(const LoadContext& context, std::optional<CellKey> printAreaE
   if (!printAreaEnd) {
     for (const MyCellBounds& range : sheet.mergedCells.All()) bounds.Widen(range);
   }
-  sheet.sheetBounds = {Trimmed(bounds, printAreaEnd), Trimmed(WidenedByObjects(bounds, sheet), printAreaEnd)};
+  sheet.TotalSheetBounds = Trimmed(WidenedByObjects(bounds, sheet), printAreaEnd);
 }
 
 }  // namespace XlsxMultiplatform

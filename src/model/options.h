@@ -8,6 +8,9 @@
 
 namespace XlsxMultiplatform {
 
+/// The page when the host names no size, and the least of a page that has its sheet's size.
+inline constexpr Z_POINTD kLetterInches{8.5, 11};
+
 enum class PageLayout {
   SheetSize,  ///< one page for each sheet, of the sheet's own size
   HostPage,   ///< one page for each sheet, of the host's size

@@ -5,6 +5,12 @@
 
 namespace XlsxMultiplatform {
 
+/// In pixels.
+struct PageSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
 /// One page of a sheet, in pixels and without the margins.
 struct _PAGEINFO {
   std::int32_t width = 0;

@@ -37,11 +37,6 @@ class MergedCells {
   RangeIndex m_index;
 };
 
-struct XlsxSheetBounds {
-  MyCellBounds CellsBounds{1, 1, 1, 1};       ///< the visible cells and the merged ranges
-  MyCellBounds TotalSheetBounds{1, 1, 1, 1};  ///< those and the objects and tables: the used range
-};
-
 /// One sheet that is shown.
 struct MyWorksheet {
   std::u16string sheetName;
@@ -73,7 +68,8 @@ struct MyWorksheet {
   BoxIndex anchorIndex;  ///< of how far each anchor's objects can reach
   BoxIndex embeddedObjIndex;
 
-  XlsxSheetBounds sheetBounds;
+  /// The used range: the visible cells, the merged ranges, the objects and the tables.
+  MyCellBounds TotalSheetBounds{1, 1, 1, 1};
   XlsxGrid grid;  ///< at the print scale
   double dPrintScale = 1;
   double xCellTextMax = 0;  ///< the right edge of the text that runs furthest out of its row

@@ -15,8 +15,8 @@ namespace XlsxMultiplatform {
 struct Relationship {
   std::string Id;
   std::string Type;  ///< the text after the last "/": "worksheet", "image"
-  std::string
-      path;  ///< the target's part name; empty for a target outside the package, which is never opened
+  /// The target's part name; empty for a target outside the package, which is never opened.
+  std::string path;
 
   /// Whether the target holds binary records instead of XML.
   bool IsBinary() const { return path.find(".bin") != std::string::npos; }

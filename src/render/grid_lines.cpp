@@ -7,8 +7,6 @@
 namespace XlsxMultiplatform {
 namespace {
 
-constexpr Z_POINTD kLetterInches{8.5, 11};
-
 /// The first edge beyond `offset`; infinite when there is none.
 double EdgeAfter(const GridAxis& axis, double offset) {
   if (offset < 0) return 0;

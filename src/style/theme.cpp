@@ -16,7 +16,7 @@ constexpr Named<SchemeSlot> kSlots[] = {
 };
 
 ColorScheme ParseColorScheme(XmlNode element) {
-  ColorScheme scheme{.name = std::string(XmlAttribute(element, "name"))};
+  ColorScheme scheme;
   for (const auto& [name, slot] : kSlots) {
     const XmlNode entry = XmlChild(element, std::string("a:").append(name));
     scheme.colors[static_cast<std::size_t>(slot)] = ParseDrawingXlsxColor(entry, Theme{}).value_or(kBlack);

@@ -30,7 +30,6 @@ enum class SchemeSlot {
 std::optional<SchemeSlot> FindSchemeSlot(std::string_view name);
 
 struct ColorScheme {
-  std::string name;
   std::array<Color, 12> colors{};  ///< by SchemeSlot
 
   Color operator[](SchemeSlot slot) const { return colors[static_cast<std::size_t>(slot)]; }

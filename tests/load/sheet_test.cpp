@@ -56,7 +56,7 @@ TEST(Sheet, CountsVisibleContentForItsUsedRangeAndStoresWhatIsHidden) {
       <row r="3"><c r="B3"/><c r="G3" s="1"><f>""</f><v/></c></row>
       <row r="9" hidden="1"><c r="F9"><v>1</v></c></row>)") +
                                      "<mergeCells count='0'><mergeCell ref='B3:B4'/></mergeCells>"));
-  EXPECT_EQ(loaded.Sheet().sheetBounds.TotalSheetBounds, GetCellBounds("B2:C4"));
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("B2:C4"));
   for (const char* stored : {"A2", "C2", "B3", "F9"}) EXPECT_TRUE(loaded.Cell(stored)) << stored;
   for (const char* dropped : {"H2", "G3"}) EXPECT_FALSE(loaded.Cell(dropped)) << dropped;
 }
@@ -74,7 +74,7 @@ TEST(Sheet, IsTrimmedOnlyFarPastItsPrintArea) {
             .Workbook(fmt::format("<definedNames><definedName name='_xlnm.Print_Area' "
                                   "localSheetId='0'>{}</definedName></definedNames>",
                                   area)));
-    EXPECT_EQ(loaded.Sheet().sheetBounds.TotalSheetBounds.RowLast, lastRow) << area;
+    EXPECT_EQ(loaded.Sheet().TotalSheetBounds.RowLast, lastRow) << area;
     EXPECT_EQ(loaded.Sheet().cellTable.All().size(), 2U) << "formulas need every value";
   }
 }
@@ -113,7 +113,7 @@ TEST(Sheet, ReachesAsFarAsItsAnchoredObjects) {
   };
   const LoadedWorkbook loaded(
       withDrawing("<xdr:oneCellAnchor><xdr:ext cx='9144000'/></xdr:oneCellAnchor>" + reaching(2)));
-  EXPECT_EQ(loaded.Sheet().sheetBounds.TotalSheetBounds, GetCellBounds("A1:C70001"));
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("A1:C70001"));
   EXPECT_EQ(loaded.Sheet().grid.columns.Total(), 960);
   EXPECT_TRUE(loaded.Sheet().anchors.at(0).to) << "two-cell anchors are drawn first";
   EXPECT_EQ(StatusOf([&] { LoadedWorkbook beyond(withDrawing(reaching(16384))); }), Status::InvalidFile);

@@ -46,7 +46,7 @@ TEST(Tables, AreReadWithTheirColumnsAndWidenTheUsedRange) {
   EXPECT_EQ(table.name, u"Sales");
   EXPECT_FALSE(table.hasHeaderRow);
   EXPECT_THAT(table.columns, ElementsAre(TableColumn{1, u"a"}, TableColumn{3, u"Total\n2020"}));
-  EXPECT_EQ(loaded.Sheet().sheetBounds.TotalSheetBounds.Last(), (CellKey{9, 3}));
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds.Last(), (CellKey{9, 3}));
 }
 
 TEST(Tables, FailTheLoadWhenTheirPartIsNoTableButNotWhenTheyNameNoCells) {

@@ -19,11 +19,10 @@ TEST(Hsl, GivesEveryColourBackAsItWas) {
     ASSERT_EQ(FromHSLA(RGB2HSL(FromRgb(rgb))), FromRgb(rgb));
 }
 
-TEST(Theme, NamesItsFontsAndItsScheme) {
+TEST(Theme, NamesItsFontsAndMayLackAScheme) {
   const Theme theme = SampleTheme();
   EXPECT_EQ(theme.majorFont, u"Major");
   EXPECT_EQ(theme.minorFont, u"Minor");
-  EXPECT_EQ(theme.colorScheme->name, "Sample");
   EXPECT_FALSE(ParseTheme({}).colorScheme);
 }
 

@@ -73,7 +73,7 @@ class SheetFacts {
       : m_workbook(workbook), m_sheet(sheet), m_facts(facts) {}
 
   void AddAll() {
-    Add("used range", "", Shown(m_sheet.sheetBounds.TotalSheetBounds));
+    Add("used range", "", Shown(m_sheet.TotalSheetBounds));
     Add("view", "", fmt::format("{} {:X}", m_sheet.bShowZeros, m_sheet.clBackColor));
     AddLines("column", m_sheet.grid.columns);
     AddLines("row", m_sheet.grid.rows);

@@ -77,7 +77,7 @@ TEST(BinaryWorkbook, ReadsEveryKindOfCell) {
   };
   for (const auto& [cell, text] : texts) EXPECT_EQ(loaded.Text(cell), text) << cell;
   EXPECT_TRUE(loaded.Sheet().emptyFormulaCells.FindCell({2, 10}));
-  EXPECT_EQ(loaded.Sheet().sheetBounds.CellsBounds, GetCellBounds("A2:H2"));
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("A2:H2"));
 }
 
 TEST(BinaryWorkbook, RecalculatesMarkedFormulasThatHaveAWholeText) {
@@ -147,7 +147,7 @@ TEST(BinaryWorkbook, LaysOutTheSheetAsItsRecordsSay) {
     EXPECT_EQ(sheet.grid.columns.Data(line), twin.Sheet().grid.columns.Data(line)) << line;
     EXPECT_EQ(sheet.grid.rows.Data(line), twin.Sheet().grid.rows.Data(line)) << line;
   }
-  EXPECT_EQ(sheet.sheetBounds.TotalSheetBounds, GetCellBounds("A1:C70000"));
+  EXPECT_EQ(sheet.TotalSheetBounds, GetCellBounds("A1:C70000"));
   EXPECT_EQ(sheet.dPrintScale, 0.5);
   EXPECT_FALSE(sheet.bShowZeros);
   EXPECT_EQ(sheet.backgroundPictureId, "rId9");
