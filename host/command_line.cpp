@@ -129,26 +129,29 @@ struct ValueOption {
   const char* form;
   const char* help;
   void (*set)(Settings&, std::string_view);
+  const char* expected = form;  ///< what a refused text should have been
 };
 
 constexpr ValueOption kPasswordOption = {
     "--password-file", "FILE", "The password is this file's first line; - is stdin", SetPasswordFile};
 
 constexpr ValueOption kPageOptions[] = {
-    {"-r,--resolution", "DPI", "Dots per inch (96)", SetResolution},
-    {"--pages", "1,3-5", "Only these pages (all)", SetPages},
-    {"--page-size", "WxH", "In inches (a sheet's own size; 8.5x11 with --paged)", SetPageSize},
+    {"-r,--resolution", "DPI", "Dots per inch (96)", SetResolution, "a whole number above 0"},
+    {"--pages", "1,3-5", "Only these pages (all)", SetPages, "pages from 1, such as 1,3-5"},
+    {"--page-size", "WxH", "In inches (a sheet's own size; 8.5x11 with --paged)", SetPageSize,
+     "a size such as 8.5x11"},
     {"--size-mode", "shrink|fit|width|stretch", "How a sheet is scaled onto that page (shrink)", SetSizeMode},
-    {"--max-size", "WxH", "In pixels: a larger page is shrunk, keeping its proportions", SetMaxSize},
-    {"--margins", "N|L,T,R,B", "In inches (0)", SetMargins},
-    {"--timeout", "SECONDS", "Give up after this time", SetTimeout},
+    {"--max-size", "WxH", "In pixels: a larger page is shrunk, keeping its proportions", SetMaxSize,
+     "a size such as 800x600"},
+    {"--margins", "N|L,T,R,B", "In inches (0)", SetMargins, "one length or four, such as 1,0.5,1,0.5"},
+    {"--timeout", "SECONDS", "Give up after this time", SetTimeout, "a number above 0"},
 };
 
 constexpr ValueOption kOutputOptions[] = {
     {"-o,--output", "PATTERN", "%d or %03d is the page; - writes the pages to stdout (NAME-%d.png)",
-     SetOutput},
+     SetOutput, "a file name"},
     {"--format", "png|ppm", "The image format (by the extension)", SetFormat},
-    {"-j,--jobs", "N", "Pages drawn at once (all cores)", SetJobs},
+    {"-j,--jobs", "N", "Pages drawn at once (all cores)", SetJobs, "a whole number above 0"},
 };
 
 struct FlagOption {
@@ -171,7 +174,7 @@ void AddOption(CLI::App& command, const ValueOption& option, Settings& settings)
     try {
       option.set(settings, text);
     } catch (const BadValue&) {
-      throw CLI::ValidationError(option.names, fmt::format("\"{}\" is not a valid {}", text, option.form));
+      throw CLI::ValidationError(option.names, fmt::format("expected {}, not \"{}\"", option.expected, text));
     }
   };
   command.add_option_function<std::string>(option.names, set, option.help)->type_name(option.form);

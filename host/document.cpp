@@ -182,12 +182,17 @@ PixelSize Document::FitMaxSize(const _FILEINFO& info) const {
   return {shrink(full.width), shrink(full.height)};
 }
 
+std::string_view Document::AdviceOn(std::int32_t status) const {
+  const bool hasWholeSheets = m_settings.command != Command::Properties && !(m_settings.flags & ZOZ_PAGED);
+  if (status == Z_ERROR_NO_MEMORY && hasWholeSheets) {
+    return "; if a sheet is too large for one page, try --paged";
+  }
+  if (status == Z_ERROR_FILE_FORMAT && m_passwords.HasAny()) return ", or its cipher is not AES";
+  return "";
+}
+
 void Document::Check(std::int32_t status) const {
-  if (status == Z_SUCCESS) return;
-  const bool mayBeOneHugePage = status == Z_ERROR_NO_MEMORY && m_settings.command != Command::Properties &&
-                                !(m_settings.flags & ZOZ_PAGED);
-  throw RequestError(m_settings.file, status,
-                     mayBeOneHugePage ? "; if a sheet is too large for one page, try --paged" : "");
+  if (status != Z_SUCCESS) throw RequestError(m_settings.file, status, AdviceOn(status));
 }
 
 }  // namespace zfx

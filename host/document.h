@@ -48,6 +48,7 @@ class Document {
  private:
   static std::int32_t Poll(std::uint32_t percent, void* userData);
   PixelSize FitMaxSize(const _FILEINFO& info) const;
+  std::string_view AdviceOn(std::int32_t status) const;
   void Check(std::int32_t status) const;
 
   const Settings& m_settings;

@@ -16,6 +16,7 @@ class Passwords {
   Passwords& operator=(const Passwords&) = delete;
 
   _PASSWORDOPTIONS* Options() { return &m_options; }
+  bool HasAny() const { return !m_given.empty() || m_typedCount > 0; }
 
  private:
   static std::int32_t Prompt(const char16_t* fileName, const char16_t** password, void* userData) noexcept;

@@ -1,7 +1,9 @@
 // The program as a user meets it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <png.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include <set>
 
 #include "support/colored_sheets.h"
+#include "support/protected_file.h"
 
 namespace XlsxMultiplatform::testing {
 namespace {
@@ -21,6 +24,7 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 struct Outcome {
@@ -50,13 +54,28 @@ class Zfx : public ::testing::Test {
     return bytes.str();
   }
 
-  /// `arguments` is shell text.
-  Outcome Run(const std::string& arguments) const {
+  /// Writes the three sheets as ../locked.xlsx, whose password is "sésame".
+  void WriteLocked() const {
+    Write("locked.xlsx", MakeCompoundFile(EncryptAgile(Read("book.xlsx"), u"sésame")));
+  }
+
+  /// Both are shell text.
+  Outcome Run(const std::string& arguments, const std::string& environment = "") const {
     const int status =
-        std::system(fmt::format("cd '{}/out' || exit; </dev/null >../stdout 2>../stderr '{}' {}",
-                                m_folder.string(), ZFX_PROGRAM, arguments)
+        std::system(fmt::format("cd '{}/out' || exit; </dev/null >../stdout 2>../stderr {} '{}' {}",
+                                m_folder.string(), environment, ZFX_PROGRAM, arguments)
                         .c_str());
     return {WEXITSTATUS(status), Read("stdout"), Read("stderr")};
+  }
+
+  /// Runs with a terminal as stdin, at which `lines` are typed.
+  Outcome RunTyping(const std::string& arguments, std::string_view lines) const {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_EQ(unlockpt(terminal), 0);
+    EXPECT_EQ(write(terminal, lines.data(), lines.size()), std::ssize(lines));
+    Outcome outcome = Run(fmt::format("{} <{}", arguments, ptsname(terminal)));
+    close(terminal);
+    return outcome;
   }
 
   std::set<std::string> Outputs() const {
@@ -91,6 +110,9 @@ TEST_F(Zfx, InfoPrintsThePagesThatTheOptionsGive) {
       {"--pages 2 --size-mode fit", "page 2: 816 x 1056\n"},
       {"--paged", "pages: 6\n"},
       {"--paged --margins 0,3,0,3", "pages: 11\n"},
+      {"--paged --page-size 1x1.1 --pages 2", "page 2: 96 x 106\n"},
+      {"--paged --page-size 1x1.1 --pages 2 --whole-cells", "page 2: 96 x 100\n"},
+      {"--paged --page-size 1x1.1 --pages 2 --sheet-width", "page 2: 60 x 106\n"},
   };
   for (const auto& [options, text] : cases)
     EXPECT_THAT(Run("info ../book.xlsx " + options).out, HasSubstr(text));
@@ -133,6 +155,9 @@ TEST_F(Zfx, StdoutGetsThePagesInOrderOnAnyNumberOfThreads) {
 
 TEST_F(Zfx, AFailureIsOneLineAndAnExitCodeAndLeavesNoFile) {
   Write("text.xlsx", "this is no workbook");
+  WriteLocked();
+  std::string otherCipher = Read("locked.xlsx");
+  Write("cipher.xlsx", otherCipher.replace(otherCipher.find("AES"), 3, "RC2"));
   Write("huge.xlsx", WorkbookBuilder()
                          .Sheet(R"(<sheetData><row r="20000"><c r="Z20000"><v>1</v></c></row></sheetData>)")
                          .Build());
@@ -148,6 +173,9 @@ TEST_F(Zfx, AFailureIsOneLineAndAnExitCodeAndLeavesNoFile) {
       {"render ../book.xlsx -r 20 -o - >/dev/full", 2, "stdout: cannot be written"},
       {"info ../book.xlsx >/dev/full", 2, "stdout: cannot be written"},
       {"info ../book.xlsx --password-file none", 3, "none: cannot read the password"},
+      {"properties ../locked.xlsx", 3, "a password is needed; give it with --password-file (status -1876)"},
+      {"render ../locked.xlsx --password-file ../text.xlsx", 3, "the password is wrong (status -912)"},
+      {"info ../cipher.xlsx --password-file ../text.xlsx", 1, "its cipher is not AES (status -9)"},
       {"render ../book.xlsx --timeout 1e-9", 4, "timed out"},
       {"", 64, "required"},
       {"render ../book.xlsx --pages 2-4", 64, "there is no page 4"},
@@ -155,7 +183,8 @@ TEST_F(Zfx, AFailureIsOneLineAndAnExitCodeAndLeavesNoFile) {
       {"render ../book.xlsx -o %s.png", 64, "a pattern takes one %d"},
       {"render ../book.xlsx -o %d-%d.png", 64, "a pattern takes one %d"},
       {"render ../book.xlsx -o %d.jpg", 64, "--format"},
-      {"info ../book.xlsx --pages 3-2", 64, "--pages"},
+      {"info ../book.xlsx --pages 3-2", 64, R"(--pages: expected pages from 1, such as 1,3-5, not "3-2")"},
+      {"render ../book.xlsx --format gif", 64, "expected png|ppm"},
       {"info ../book.xlsx --page-size nanx4", 64, "--page-size"},
       {"info ../book.xlsx --margins 1", 64, "requires --paged"},
       {"info ../book.xlsx --paged --margins 5", 64, "no room"},
@@ -166,6 +195,34 @@ TEST_F(Zfx, AFailureIsOneLineAndAnExitCodeAndLeavesNoFile) {
     EXPECT_THAT(outcome.err, AllOf(MatchesRegex("zfx: [^\n]*\n"), HasSubstr(words)));
     EXPECT_THAT(Outputs(), IsEmpty()) << arguments;
   }
+}
+
+TEST_F(Zfx, OpensAProtectedWorkbookWithTheFirstLineOfAFile) {
+  WriteLocked();
+  Write("password", "\uFEFFsésame\r\nsecond line");
+  const std::string options = " -r 20 -o - ";
+  const std::string pages = Run("render ../book.xlsx" + options).out;
+  EXPECT_TRUE(Run("render ../locked.xlsx" + options + "--password-file ../password").out == pages);
+  EXPECT_THAT(Run("info ../locked.xlsx --password-file - <../password").out, HasSubstr("pages: 3\n"));
+  EXPECT_EQ(Run("properties ../locked.xlsx --password-file ../password --json").out, "{}\n");
+}
+
+TEST_F(Zfx, AsksAtATerminalForAPasswordUpToThreeTimes) {
+  WriteLocked();
+  const Outcome opened = RunTyping("info ../locked.xlsx", "barley\nsésame\n");
+  EXPECT_EQ(opened.exitCode, 0);
+  EXPECT_EQ(opened.err, "Password for ../locked.xlsx: Wrong; try again: ");
+  EXPECT_EQ(RunTyping("info ../locked.xlsx", "barley\noats\nrye\nsésame\n").exitCode, 3);
+}
+
+TEST_F(Zfx, LoadsTheCryptoLibraryOnlyForAProtectedWorkbook) {
+  WriteLocked();
+  Write("password", "sésame");
+  const auto loaded = [&](const std::string& file) {
+    return Run("info --password-file ../password " + file, "LD_DEBUG=files").err;
+  };
+  EXPECT_THAT(loaded("../book.xlsx"), Not(HasSubstr("libcrypto")));
+  EXPECT_THAT(loaded("../locked.xlsx"), HasSubstr("libcrypto"));
 }
 
 TEST_F(Zfx, ASignalEndsARenderWithoutLeavingADraft) {
