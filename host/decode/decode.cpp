@@ -20,12 +20,13 @@ constexpr Decoder kDecoders[] = {
     {"BM", DecodeBmp},      {"II*\0"sv, DecodeTiff},      {"MM\0*"sv, DecodeTiff},
 };
 
-Image Decode(Bytes file) {
+/// Null for a format that is not known.
+const Decoder* FindDecoder(Bytes file) {
   const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
   for (const Decoder& decoder : kDecoders) {
-    if (text.starts_with(decoder.signature)) return decoder.decode(file);
+    if (text.starts_with(decoder.signature)) return &decoder;
   }
-  throw BadImage();
+  return nullptr;
 }
 
 }  // namespace
@@ -33,11 +34,13 @@ Image Decode(Bytes file) {
 std::int32_t LoadFromMemory(const std::uint8_t* file, _BITMAPHANDLE* bitmap, std::uint32_t /*structSize*/,
                             std::int32_t /*bitsPerPixel*/, std::int32_t /*order*/, std::size_t size,
                             void* /*loadOption*/, _FILEINFO* /*info*/) noexcept {
+  const Decoder* decoder = FindDecoder({file, size});
+  if (!decoder) return Z_ERROR_FILE_FORMAT;
   try {
-    *bitmap = Decode({file, size}).Release();
+    *bitmap = decoder->decode({file, size}).Release();
     return Z_SUCCESS;
   } catch (const BadImage&) {
-    return Z_ERROR_FILE_FORMAT;
+    return Z_ERROR_FILE_READ;
   } catch (const std::bad_alloc&) {
     return Z_ERROR_NO_MEMORY;
   }

@@ -68,6 +68,10 @@ class Z_API StringFormat : public Disposable {};
 /// A copy of a path's figures.
 class Z_API PathData : public Disposable {};
 
+/// Hears of the work that an engine is about to do, in steps of some ten nanoseconds. Any answer but
+/// Z_SUCCESS ends the operation, perhaps half done, and is its result.
+using WorkCallback = Result (*)(std::uint64_t steps, void* userData);
+
 class Engine;
 
 /// Figures made of segments. A segment that starts away from the end of the open figure is joined to it by a
@@ -152,6 +156,9 @@ class Z_API Engine {
   /// For text.
   virtual Result SetAntiAliasMode2(AntiAliasMode mode) = 0;
   virtual Result SetInterpolationMode(InterpolationMode mode) = 0;
+
+  /// Null for none. An engine need not report its work; it then cannot be stopped within an operation.
+  virtual void SetWorkCallback(WorkCallback /*callback*/, void* /*userData*/) {}
 
  protected:
   Engine() = default;

@@ -12,17 +12,32 @@ namespace XlsxMultiplatform::limits {
 inline constexpr std::uint32_t kMaxColumn = 16'384;
 inline constexpr std::uint32_t kMaxRow = 1'048'576;
 
+// ---- Any load, any page ----
+
+/// A load, and each page, gets work and memory in proportion to the file, which counts as at least this.
+inline constexpr std::uint64_t kLeastFileSize = 1 << 20;
+
+/// Steps of some ten nanoseconds: three seconds for a megabyte. It is enough to draw a dense sheet whole, but
+/// thousands of objects can each cover the page, or name one large part.
+inline constexpr std::uint64_t kStepsPerFileByte = 300;
+
+/// The host is not asked within one piece of work, so none may take more than one such share of the steps.
+inline constexpr std::uint64_t kFewestWorkPieces = 4;
+
+/// The bytes of the trees and records that are made of the parts. Five bytes of markup, which deflate to
+/// nearly none, can make a record of a hundred; the cells of a real sheet take some 15 for a byte of file.
+inline constexpr std::uint64_t kKeptBytesPerFileByte = 256;
+
+constexpr std::uint64_t ForFile(std::uint64_t perFileByte, std::uint64_t fileSize) {
+  return perFileByte * (fileSize > kLeastFileSize ? fileSize : kLeastFileSize);
+}
+
 // ---- package/ ----
 
 /// One request inflates at most this much plus kInflateRatio times the file's size. Sheet XML deflates 5 to
 /// 40 times; a ZIP bomb reaches 1000, and many sheets may name one large part.
 inline constexpr std::uint64_t kInflateAllowance = 64 << 20;
 inline constexpr std::uint64_t kInflateRatio = 100;
-
-/// One request builds at most this many XML nodes and attributes, plus kXmlNodesPerFileByte for each byte of
-/// the file. Four bytes of markup make a node of 64, so bounding the text alone would not bound the memory.
-inline constexpr std::uint64_t kXmlNodeAllowance = 2'000'000;
-inline constexpr std::uint64_t kXmlNodesPerFileByte = 2;
 
 // ---- crypto/ ----
 
@@ -61,6 +76,11 @@ inline constexpr std::size_t kMaxFaceName = 31;
 
 /// The largest font that an editor offers; rows grow to their text, and glyphs are drawn at full size.
 inline constexpr double kMaxFontPoints = 409.55;
+
+/// What reading a differential format or a number format costs: a code is analysed when it is read. It also
+/// holds these large records to under a million; editors slow down at a tenth of that.
+inline constexpr std::uint64_t kStepsPerFormat = 400;
+inline constexpr std::uint64_t kStepsPerFormatByte = 8;
 
 /// The elements of a table style, each a pass over its tables. There are 28 kinds, and a style has each once.
 inline constexpr std::size_t kMaxTableStyleElements = 28;
@@ -137,6 +157,15 @@ inline constexpr std::size_t kTableStepsPerCell = 20;
 /// Groups within groups are drawn by recursion; people nest a handful.
 inline constexpr std::size_t kMaxGroupDepth = 64;
 
+/// The commands of one path of a shape, which is built in one piece. The coast on a map has some thousands.
+inline constexpr std::size_t kMaxPathCommands = 250'000;
+
+/// The bytes of a shape's text, which is laid out in one piece. An editor allows 32,767 characters.
+inline constexpr std::size_t kMaxShapeTextBytes = 100'000;
+
+/// A line of outlined letters is one path, with kilobytes for each. A longer one is drawn without outline.
+inline constexpr std::size_t kMaxOutlinedText = 1000;
+
 // ---- chart/ ----
 
 /// An editor allows 255 series.
@@ -185,12 +214,6 @@ inline constexpr double kMaxVmlStrokeWidth = 10'000;
 /// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
 inline constexpr std::size_t kMaxGapCells = 1'000'000;
 
-/// The table styles of one page take at most this many steps, enough for two million bands and lines, and
-/// cover the page at most this many times. The tables of a sound file do not overlap, and have three coats or
-/// fewer.
-inline constexpr std::size_t kMaxTableStepsPerPage = 200'000'000;
-inline constexpr std::size_t kMaxTableCoats = 16;
-
 /// Merged ranges cover a page at most this many times. Those of a sound file do not overlap.
 inline constexpr double kMaxMergeOverlap = 4;
 
@@ -200,6 +223,9 @@ inline constexpr std::uint32_t kMergeSearchReach = 255;
 
 /// The decoded pictures that one page keeps for showing them again: three photographs of ten megapixels.
 inline constexpr std::uint64_t kMaxKeptImageBytes = 128 << 20;
+
+/// What a picture costs that the host could not read to its end: sixty bytes can have it clear 200 MB first.
+inline constexpr std::uint64_t kStepsPerDamagedImage = 30'000'000;
 
 /// A background picture of two pixels would be drawn 400,000 times on a page. Above this many tiles it is
 /// first repeated into one of about that many pixels each way.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "base/abort_poll.h"
 
 namespace XlsxMultiplatform {
 
-/// Bounds work that a few bytes of a file can multiply, and asks the host now and then whether to go on. A
-/// step takes some ten nanoseconds.
+/// Bounds work that can be left undone, and asks the host now and then whether to go on. The steps are those
+/// of the poll's meter, which pays for them too.
 class StepBudget {
  public:
   StepBudget(std::size_t steps, AbortPoll poll) : m_stepsLeft(steps), m_poll(poll) {}
@@ -20,9 +21,9 @@ class StepBudget {
   [[nodiscard]] bool Spend(std::size_t steps) {
     const bool isCovered = steps <= m_stepsLeft;
     m_stepsLeft = isCovered ? m_stepsLeft - steps : 0;
-    m_stepsSincePoll += steps;
+    m_stepsSincePoll += isCovered ? steps : 1;
     if (m_stepsSincePoll >= kStepsBetweenPolls) {
-      m_stepsSincePoll = 0;
+      m_poll.Charge(std::exchange(m_stepsSincePoll, 0));
       m_poll.CheckTimeout();
     }
     return isCovered;

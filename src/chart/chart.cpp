@@ -11,6 +11,13 @@
 namespace XlsxMultiplatform::chart {
 namespace {
 
+/// Blank points cost neither markup nor drawing, so nothing else pays for them.
+void ChargePoints(const _PlotArea& plotArea, const AbortPoll& poll) {
+  constexpr std::size_t kStepsPerPoint = 10;
+  poll.Charge(limits::kMaxBlankChartPoints / 2);  // those of an x axis, which are not kept
+  for (const Series& series : plotArea.series) poll.Charge(kStepsPerPoint * series.points.size());
+}
+
 void DrawPlot(Engine& engine, const OuterClip& clip, const _PlotArea& plotArea, const Plot& plot) {
   DrawBox(engine, plotArea.shapePr, plot.rect);
   if (!plotArea.HasAxes()) return DrawPieChart(engine, plotArea, plot.rect);
@@ -32,7 +39,9 @@ void DrawChartSpace(Engine& engine, const OuterClip& clip, const _CHARTSPACE& sp
 void DrawChart(const GeneralProperties& context, Engine& engine, XmlNode chartSpace,
                const Z_RECTD& chartRect) {
   const std::optional<_CHARTSPACE> space = ParseChartSpace(chartSpace, context);
-  if (!space || !HasArea(chartRect)) return;
+  if (!space) return;
+  ChargePoints(space->plotArea, context.poll);
+  if (!HasArea(chartRect)) return;
 
   DrawBox(engine, space->shapePr, chartRect);
   const ClipScope frame(engine, context.clipRect, chartRect);

@@ -12,6 +12,7 @@ struct GeneralProperties {
   double dpi = 96;
   double scale = 1;      ///< the sheet's print scale: texts and gaps follow it, lines and markers do not
   OuterClip clipRect{};  ///< the page's clip, which holds again after the chart
+  AbortPoll poll{};
 
   double FontHeight(double points) const { return PointsToPixels(points, dpi) * scale; }
   /// A length that does not follow the print scale, in whole pixels.

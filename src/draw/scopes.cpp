@@ -33,4 +33,13 @@ TransformScope::TransformScope(Engine& engine, const Z_MATRIX& local) : m_engine
 
 TransformScope::~TransformScope() { m_engine.SetTransform(m_outer); }
 
+MeterScope::MeterScope(Engine& engine, const AbortPoll& poll) : m_engine(engine), m_poll(poll) {
+  const auto pay = [](std::uint64_t steps, void* payer) {
+    return static_cast<zbdrw::Result>(static_cast<const AbortPoll*>(payer)->Pay(steps));
+  };
+  engine.SetWorkCallback(pay, &m_poll);
+}
+
+MeterScope::~MeterScope() { m_engine.SetWorkCallback(nullptr, nullptr); }
+
 }  // namespace XlsxMultiplatform

@@ -1,8 +1,9 @@
-// Guards that put an engine's clip and transform back on every way out of a scope.
+// Guards that put an engine's clip, transform and meter back on every way out of a scope.
 #pragma once
 
 #include <optional>
 
+#include "base/abort_poll.h"
 #include "draw/adapter.h"
 
 namespace XlsxMultiplatform {
@@ -36,6 +37,19 @@ class TransformScope {
  private:
   Engine& m_engine;
   Z_MATRIX m_outer{};
+};
+
+/// Has the engine pay for its work through `poll`. An operation that the poll stops fails with its answer.
+class MeterScope {
+ public:
+  MeterScope(Engine& engine, const AbortPoll& poll);
+  MeterScope(const MeterScope&) = delete;
+  MeterScope& operator=(const MeterScope&) = delete;
+  ~MeterScope();
+
+ private:
+  Engine& m_engine;
+  AbortPoll m_poll;
 };
 
 }  // namespace XlsxMultiplatform

@@ -53,13 +53,16 @@ std::optional<Bitmap> GetXlsxImage(const _LOADDISPATCH& request, const PageReque
   return output;
 }
 
-void DeliverRows(const _LOADDISPATCH& request, Bitmap& output) {
+void DeliverRows(const _LOADDISPATCH& request, Bitmap& output, const AbortPoll& poll) {
+  constexpr std::int32_t kPixelsBetweenPolls = 4'000'000;
+  const std::int32_t rowsBetweenPolls = kPixelsBetweenPolls / output.Width() + 1;
   const std::int32_t height = output.Height();
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint32_t flags =
         ZFX_ROW_WHOLE_PASS | (row == 0 ? ZFX_ROW_FIRST : 0) | (row == height - 1 ? ZFX_ROW_LAST : 0);
     Check(request.pfnReadRow(request.pFileInfo, output.Handle(), Z_GetBitmapRow(output.Handle(), row), flags,
                              row, 1, request.pReadRowUserData));
+    if ((row + 1) % rowsBetweenPolls == 0) poll.CheckTimeout();
   }
 }
 
@@ -101,12 +104,14 @@ class LoadRequest {
 
   void Draw(const Xlsx& workbook, const File& file) const {
     std::optional<Bitmap> output = FailingAs(Status::InvalidFile, [&] {
-      XlsxPackage package(file, m_poll, workbook.entries);
+      WorkMeter meter = MakeWorkMeter(file);
+      const AbortPoll poll(m_poll, meter);
+      XlsxPackage package(file, poll, workbook.entries);
       const OwnedEngine utilEngine = CreateMeasuringEngine();
       return GetXlsxImage(m_request, {workbook, m_pageNumber, package, *utilEngine,
-                                      MakeImageDecoder(m_request.pfnLoadFromMemory), m_poll});
+                                      MakeImageDecoder(m_request.pfnLoadFromMemory), poll});
     });
-    if (output) DeliverRows(m_request, *output);
+    if (output) DeliverRows(m_request, *output, m_poll);
   }
 
   const _LOADDISPATCH& m_request;

@@ -10,6 +10,10 @@ AbortPoll MakeAbortPoll(const _DISPATCHEXTRA* extra) {
   return extra ? AbortPoll(extra->pfnStatus, extra->pStatusUserData) : AbortPoll();
 }
 
+WorkMeter MakeWorkMeter(const File& file) {
+  return WorkMeter(limits::ForFile(limits::kStepsPerFileByte, file.Size()));
+}
+
 std::int32_t TakePageNumber(_LOADFILEOPTION& option, _FILEINFO* info) {
   if (option.PageNumber < 1) {
     option.PageNumber = 1;
@@ -18,8 +22,10 @@ std::int32_t TakePageNumber(_LOADFILEOPTION& option, _FILEINFO* info) {
   return option.PageNumber;
 }
 
-Xlsx LoadWorkbook(const File& file, const XlsxOptions& options, const AbortPoll& poll) {
+Xlsx LoadWorkbook(const File& file, const XlsxOptions& options, const AbortPoll& host) {
   return FailingAs(Status::InvalidFile, [&] {
+    WorkMeter meter = MakeWorkMeter(file);
+    const AbortPoll poll(host, meter);
     poll.CheckTimeout();
     XlsxPackage package(file, poll);
     const OwnedEngine utilEngine = CreateMeasuringEngine();

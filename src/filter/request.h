@@ -38,10 +38,13 @@ auto FailingAs(Status unexpected, Work work) {
 
 AbortPoll MakeAbortPoll(const _DISPATCHEXTRA* extra);
 
+/// For one load, or one page, of the package in `file`.
+WorkMeter MakeWorkMeter(const File& file);
+
 /// The page asked for. A number below 1 becomes 1, also in the host's records; `info` may be null.
 std::int32_t TakePageNumber(_LOADFILEOPTION& option, _FILEINFO* info);
 
 /// Parses the package in `file`.
-Xlsx LoadWorkbook(const File& file, const XlsxOptions& options, const AbortPoll& poll);
+Xlsx LoadWorkbook(const File& file, const XlsxOptions& options, const AbortPoll& host);
 
 }  // namespace XlsxMultiplatform

@@ -63,9 +63,13 @@ GridAxis FillColData(const LoadContext& context, const SheetContent& content) {
   return axis;
 }
 
-GridAxis FillRowData(const SheetContent& content, double dpi) {
+GridAxis FillRowData(const LoadContext& context, const SheetContent& content) {
+  const double dpi = context.workbook.Options.uYResolution;
   std::vector<RowInfo> rows = content.rows;
-  if (!std::ranges::is_sorted(rows, {}, &RowInfo::row)) std::ranges::stable_sort(rows, {}, &RowInfo::row);
+  if (!std::ranges::is_sorted(rows, {}, &RowInfo::row)) {
+    context.ChargeSort(rows.size());
+    std::ranges::stable_sort(rows, {}, &RowInfo::row);
+  }
 
   GridAxis axis(LineSizeOf(PointsToPixels(content.dDefRowHeight, dpi)));
   for (const RowInfo& row : rows) {
@@ -91,7 +95,7 @@ void GetSheetsDefAttribs(const XlsxStyles& styles, SheetContent& content, MyWork
 }
 
 XlsxGrid InitWorksheetGrid(const LoadContext& context, const SheetContent& content) {
-  return {FillColData(context, content), FillRowData(content, context.workbook.Options.uYResolution)};
+  return {FillColData(context, content), FillRowData(context, content)};
 }
 
 void FitGridToUsedRange(const XlsxOptions& options, MyWorksheet& sheet) {

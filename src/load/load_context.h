@@ -3,6 +3,7 @@
 #include "base/abort_poll.h"
 #include "base/step_budget.h"
 #include "draw/engine.h"
+#include "model/formula_source.h"
 #include "model/workbook.h"
 #include "package/package.h"
 
@@ -15,6 +16,36 @@ struct LoadContext {
   Engine& utilEngine;    ///< measures text
   AbortPoll poll;
   StepBudget& formatBudget;  ///< of the conditional formats and table styles of all sheets
+
+  static constexpr std::size_t kStepsPerSortedItem = 15;
+  static constexpr std::size_t kStepsPerIndexedRange = 100;
+
+  /// Pays beforehand for what cannot be stopped: sorting so many items, or making a RangeIndex of them.
+  void ChargeSort(std::size_t count) const { poll.Charge(kStepsPerSortedItem * count); }
+  void ChargeIndex(std::size_t count) const { poll.Charge(kStepsPerIndexedRange * count); }
+
+  // The lists that a file can make millions long grow through these, which count their memory.
+
+  template <typename List>
+  auto& Append(List& list, const typename List::value_type& item) const {
+    package.Keep(sizeof item);
+    return list.emplace_back(item);
+  }
+
+  /// Its recalculation takes twice as much again, and its compiling is paid for now.
+  void AddFormula(SheetFormulas& formulas, CellFormula formula) const {
+    constexpr std::size_t kStepsPerCharacter = 4;
+    poll.Charge(kStepsPerCharacter * formula.text.size());
+    package.Keep(3 * sizeof formula + formula.text.size() * sizeof(char16_t));
+    formulas.marked.push_back(std::move(formula));
+  }
+
+  /// Gives the string's index.
+  std::uint32_t AddString(SharedStringTable& table, std::u16string_view text,
+                          std::span<const TextRun> runs = {}) const {
+    package.Keep(SharedStringTable::SizeOf(text, runs));
+    return table.Add(text, runs);
+  }
 };
 
 }  // namespace XlsxMultiplatform

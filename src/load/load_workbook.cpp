@@ -1,5 +1,7 @@
 #include "load/load_workbook.h"
 
+#include "draw/scopes.h"
+#include "load/binary/kept_records.h"
 #include "load/binary/sheet_reader.h"
 #include "load/binary/strings_reader.h"
 #include "load/binary/styles_reader.h"
@@ -26,11 +28,17 @@ const Relationship& Required(const Relationship* relationship) {
   return *relationship;
 }
 
-/// What `read` makes of the records of a binary part.
+/// What `read` makes of the records of a binary part. It counts what it keeps of them itself.
 template <typename Reader>
-auto ReadXlsbPart(XlsxPackage& package, const Relationship& part, Reader read) {
+auto StreamXlsbPart(XlsxPackage& package, const Relationship& part, Reader read) {
   const std::vector<std::uint8_t> bytes = package.ExtractPackagePart(part.path);
   return read(biff::XlsbRecordList(bytes));
+}
+
+/// The same for a part that is kept whole.
+template <typename Reader>
+auto ReadXlsbPart(XlsxPackage& package, const Relationship& part, Reader read) {
+  return StreamXlsbPart(package, part, [&](auto records) { return read(KeepRecords(package, records)); });
 }
 
 /// Empty when there is no relationship of that type.
@@ -62,11 +70,12 @@ XlsxStyles ReadStyles(const LoadContext& context) {
   const double dpi = workbook.Options.uYResolution;
   const Relationship* part = workbook.workbookPart.relationships.FindRelationshipByType("styles");
   if (part && part->IsBinary()) {
-    return ReadXlsbPart(context.package, *part,
-                        [&](auto records) { return ReadXlsbStyles(records, workbook.theme, dpi); });
+    return ReadXlsbPart(context.package, *part, [&](auto records) {
+      return ReadXlsbStyles(records, workbook.theme, dpi, context.poll);
+    });
   }
   const XmlDocument document = part ? context.package.LoadPackageXmlPart(part->path) : XmlDocument();
-  return ParseStylesXml(XmlChild(document.Top(), "styleSheet"), workbook.theme, dpi);
+  return ParseStylesXml(XmlChild(document.Top(), "styleSheet"), workbook.theme, dpi, context.poll);
 }
 
 SharedStringTable ReadSharedStrings(const LoadContext& context) {
@@ -74,8 +83,8 @@ SharedStringTable ReadSharedStrings(const LoadContext& context) {
       context.workbook.workbookPart.relationships.FindRelationshipByType("sharedStrings");
   if (!part) return {};
   if (!part->IsBinary()) return ParseSharedStrings(context, part->path);
-  return ReadXlsbPart(context.package, *part,
-                      [&](auto records) { return ReadXlsbSharedStrings(context, records); });
+  return StreamXlsbPart(context.package, *part,
+                        [&](auto records) { return ReadXlsbSharedStrings(context, records); });
 }
 
 const Relationship& PartOf(const Xlsx& workbook, const SheetEntry& entry) {
@@ -99,6 +108,7 @@ std::vector<PivotTable> ReadPivotTables(XlsxPackage& package, const Relationship
 
 /// A sheet with what it keeps in other parts than its own.
 MyWorksheet BindWorksheet(const LoadContext& context, const SheetEntry& entry, std::size_t position) {
+  context.package.Keep(sizeof(MyWorksheet));
   MyWorksheet sheet{.sheetName = entry.name, .position = position};
   sheet.relationships = ReadRelationships(context.package, PartOf(context.workbook, entry).path);
   sheet.drawing = LoadPartOfType(context.package, sheet.relationships, "drawing");
@@ -123,7 +133,7 @@ std::vector<MyWorksheet> BindShownSheets(const LoadContext& context, std::span<c
 SheetContent ReadSheetPart(const LoadContext& context, WorkbookContent& book, MyWorksheet& sheet) {
   const Relationship& part = PartOf(context.workbook, book.sheets[sheet.position]);
   if (!book.formulaDecoder) return ReadSheetXml(context, part.path, sheet);
-  return ReadXlsbPart(context.package, part, [&, &decoder = *book.formulaDecoder](auto records) {
+  return StreamXlsbPart(context.package, part, [&, &decoder = *book.formulaDecoder](auto records) {
     return ReadXlsbSheet(context, records, decoder, sheet);
   });
 }
@@ -165,6 +175,7 @@ class PageCounter {
 Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& utilEngine,
                    const AbortPoll& poll) {
   Xlsx workbook{.Options = options, .entries = package.GetEntryList()};
+  const MeterScope measuring(utilEngine, poll);
   StepBudget formatBudget(limits::kFormatStepAllowance, poll);
   const LoadContext context{package, workbook, utilEngine, poll, formatBudget};
   poll.CheckTimeout();

@@ -67,10 +67,7 @@ bool IsTrue(const ExcelValue& value) {
 class RulePass {
  public:
   RulePass(const LoadContext& context, FormulaEvaluator& evaluator, MyWorksheet& sheet)
-      : m_strings(context.workbook.sharedStrings),
-        m_budget(context.formatBudget),
-        m_evaluator(evaluator),
-        m_sheet(sheet) {}
+      : m_context(context), m_budget(context.formatBudget), m_evaluator(evaluator), m_sheet(sheet) {}
 
   void Apply(const CondFmt& format) {
     if (format.ranges.empty() || m_budget.IsSpent()) return;
@@ -96,7 +93,8 @@ class RulePass {
  private:
   void FormatCell(MyXlsxObject& cell) {
     if (cell.dxfIndex != kNoIndex) return;
-    cell.dxfIndex = FindFormat(cell.Key(), {cell.value, GetCellString(cell, m_sheet, m_strings).text});
+    cell.dxfIndex = FindFormat(
+        cell.Key(), {cell.value, GetCellString(cell, m_sheet, m_context.workbook.sharedStrings).text});
   }
 
   void FormatGaps(const MyCellBounds& area) {
@@ -118,11 +116,11 @@ class RulePass {
   void FormatGap(CellKey key, std::int32_t rowStyle) {
     const std::int32_t dxfId = FindFormat(key, {});
     if (dxfId == kNoIndex || !m_budget.Spend(kStepsPerNewCell)) return;
-    m_newCells.push_back({.uRow = key.row,
-                          .uCol = static_cast<std::uint16_t>(key.col),
-                          .merged = m_sheet.mergedCells.Find(key) != nullptr,
-                          .styleIndex = rowStyle,
-                          .dxfIndex = dxfId});
+    m_context.Append(m_newCells, {.uRow = key.row,
+                                  .uCol = static_cast<std::uint16_t>(key.col),
+                                  .merged = m_sheet.mergedCells.Find(key) != nullptr,
+                                  .styleIndex = rowStyle,
+                                  .dxfIndex = dxfId});
   }
 
   std::int32_t FindFormat(CellKey key, const CellValue& value) {
@@ -148,7 +146,7 @@ class RulePass {
     return m_budget.Spend(kStepsPerFormula + m_evaluator.StepsTaken()) && IsTrue(value);
   }
 
-  const SharedStringTable& m_strings;
+  const LoadContext& m_context;
   StepBudget& m_budget;
   FormulaEvaluator& m_evaluator;
   MyWorksheet& m_sheet;

@@ -146,6 +146,8 @@ void SetSheetRange(const LoadContext& context, std::optional<CellKey> printAreaE
                    MyWorksheet& sheet) {
   sheet.emptyFormulaCells = CellTable(std::move(content.emptyFormulaCells));
   MyCellBounds bounds = SelectCells(context, printAreaEnd, content, sheet);
+  if (!std::ranges::is_sorted(content.cells, {}, &MyXlsxObject::Key))
+    context.ChargeSort(content.cells.size());
   sheet.cellTable = CellTable(std::move(content.cells));
   if (!printAreaEnd) {
     for (const MyCellBounds& range : sheet.mergedCells.All()) bounds.Widen(range);

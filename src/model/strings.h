@@ -31,6 +31,11 @@ class SharedStringTable {
   /// Gives the new string's index.
   std::uint32_t Add(std::u16string_view text, std::span<const TextRun> runs = {});
 
+  /// The bytes that adding it takes.
+  static std::size_t SizeOf(std::u16string_view text, std::span<const TextRun> runs) {
+    return sizeof(End) + text.size() * sizeof(char16_t) + runs.size_bytes();
+  }
+
   std::size_t Count() const { return m_ends.size(); }
   /// An empty string for an index out of range.
   SharedStringItem GetSharedStringItem(std::uint32_t index) const;

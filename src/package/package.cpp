@@ -18,9 +18,23 @@ constexpr std::size_t kChunksPerPoll = 256;
 /// A list is handed on in pieces of at most this size; what cannot be cut so is parsed, and counted, whole.
 constexpr std::size_t kLargestPiece = 4 << 20;
 
-void Spend(std::uint64_t& left, std::uint64_t amount) {
-  if (amount > left) throw Failure(Status::NoMemory);
-  left -= amount;
+// What reading costs of the poll's meter. A deflated stream can be long and hold nothing.
+constexpr std::uint64_t kStepsPerPart = 1000;
+constexpr std::uint64_t kStepsPerCompressedByte = 10;
+constexpr std::uint64_t kBytesPerStep = 2;
+constexpr std::uint64_t kTreeBytesPerStep = 8;
+
+/// What the parser will allocate, and the text twice: once more for what is taken from it.
+std::uint64_t EstimateTreeSize(std::string_view text) {
+  constexpr std::uint64_t kNodeSize = 64;
+  constexpr std::uint64_t kAttributeSize = 40;
+  std::uint64_t nodes = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const bool startsElement = text[i - 1] == '<' && text[i] != '/';
+    const bool startsText = text[i - 1] == '>' && text[i] != '<';
+    nodes += startsElement || startsText ? 1 : 0;
+  }
+  return 2 * text.size() + kNodeSize * nodes + kAttributeSize * std::ranges::count(text, '=');
 }
 
 pugi::xml_parse_status CheckMemory(const pugi::xml_parse_result& result) {
@@ -112,13 +126,14 @@ ZipReader& XlsxPackage::Zip() {
   if (m_zip) return *m_zip;
   const std::uint64_t fileSize = m_file.Size();
   m_bytesLeft = limits::kInflateAllowance + limits::kInflateRatio * fileSize;
-  m_nodesLeft = limits::kXmlNodeAllowance + limits::kXmlNodesPerFileByte * fileSize;
+  m_roomLeft = limits::ForFile(limits::kKeptBytesPerFileByte, fileSize);
   return m_zip.emplace(m_file);
 }
 
 void XlsxPackage::OpenPart(std::string_view name) {
   const PackageEntry* entry = m_entries->Find(name);
   if (!entry) throw Failure(Status::InvalidFile);
+  m_poll.Charge(kStepsPerPart + kStepsPerCompressedByte * entry->compressedSize);
   Zip().OpenEntry(*entry);
 }
 
@@ -130,7 +145,9 @@ bool XlsxPackage::InflateMore(Bytes& bytes) {
   bytes.resize(oldSize + kChunkSize);
   const std::size_t count = Zip().Read({reinterpret_cast<char*>(bytes.data()) + oldSize, kChunkSize});
   bytes.resize(oldSize + count);
-  Spend(m_bytesLeft, count);
+  if (count > m_bytesLeft) throw Failure(Status::NoMemory);
+  m_bytesLeft -= count;
+  m_poll.Charge(count / kBytesPerStep);
   return count > 0;
 }
 
@@ -152,7 +169,9 @@ std::string XlsxPackage::ExtractPackageText(std::string_view name) { return Extr
 XmlDocument XlsxPackage::ParseXml(std::string text) {
   if (text.empty()) throw Failure(Status::InvalidFile);
   if (text.front() == '\0') throw Failure(Status::Nothing);
-  Spend(m_nodesLeft, std::ranges::count_if(text, [](char c) { return c == '<' || c == '='; }));
+  const std::uint64_t size = EstimateTreeSize(text);
+  Keep(size);
+  m_poll.Charge(size / kTreeBytesPerStep);
   text.shrink_to_fit();
   return XmlDocument(std::move(text));
 }

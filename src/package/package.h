@@ -24,6 +24,7 @@ class XmlDocument {
 
   /// The node above the root element; empty for a default document.
   XmlNode Top() const;
+  std::size_t TextSize() const { return m_content ? m_content->text.size() : 0; }
   bool IsWellFormed() const { return m_content && m_content->isWellFormed; }
 
  private:
@@ -60,6 +61,12 @@ class XlsxPackage {
   XmlDocument StreamPackageXmlPart(std::string_view name, std::string_view item,
                                    const std::function<void(XmlNode list)>& readItems);
 
+  /// Counts memory that is about to be taken for something read from the parts. Trees are counted here.
+  void Keep(std::uint64_t bytes) {
+    if (bytes > m_roomLeft) throw Failure(Status::NoMemory);
+    m_roomLeft -= bytes;
+  }
+
  private:
   ZipReader& Zip();
   void OpenPart(std::string_view name);
@@ -73,7 +80,7 @@ class XlsxPackage {
   std::optional<ZipReader> m_zip;
   std::shared_ptr<const PackageEntryList> m_entries;
   std::uint64_t m_bytesLeft = 0;
-  std::uint64_t m_nodesLeft = 0;
+  std::uint64_t m_roomLeft = 0;
   std::size_t m_chunkCount = 0;
 };
 

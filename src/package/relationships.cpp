@@ -62,6 +62,7 @@ Relationships ReadRelationships(XlsxPackage& package, std::string_view partName)
     list.push_back({std::string(XmlAttribute(element, "Id")),
                     std::string(LastSegment(XmlAttribute(element, "Type"))),
                     TargetPath(package, partName, element)});
+    package.Keep(sizeof(Relationship) + list.back().path.size());
   }
   return Relationships(std::move(list));
 }

@@ -26,7 +26,8 @@ PackageEntry ReadCurrentEntry(unzFile archive, std::span<char> nameBuffer) {
   CheckZip(unzGetFilePos64(archive, &position));
   if (info.flag & kEncryptedFlag) throw Failure(Status::InvalidFile);
   return {std::string(nameBuffer.data(), info.size_filename), position.pos_in_zip_directory,
-          position.num_of_file};
+          position.num_of_file,
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(info.compressed_size, UINT32_MAX))};
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct PackageEntry {
   std::string name;  ///< as stored
   std::uint64_t directoryOffset = 0;
   std::uint64_t index = 0;
+  std::uint32_t compressedSize = 0;  ///< as the entry claims it, held to the type
 };
 
 /// The entries of one archive. It outlives the file's handle, so that a page request need not list them

@@ -11,7 +11,8 @@ void DrawXlsxChart(const PageContext& page, XmlNode chartReference, const Z_RECT
                                          .utilEngine = page.utilEngine,
                                          .dpi = static_cast<double>(page.workbook.Options.uXResolution),
                                          .scale = page.sheet.dPrintScale,
-                                         .clipRect = page.marginsRect};
+                                         .clipRect = page.marginsRect,
+                                         .poll = page.poll};
   chart::DrawChart(context, page.engine, XmlChild(part.Top(), "c:chartSpace"), box);
 }
 

@@ -51,7 +51,8 @@ shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& i
           .normalFont = normalFont,
           .sheetColor = page.sheet.clBackColor,
           .outerClip = page.marginsRect,
-          .loadPicture = images.LoaderFor(page.sheet.drawing.relationships)};
+          .loadPicture = images.LoaderFor(page.sheet.drawing.relationships),
+          .poll = page.poll};
 }
 
 vml::DrawingContext MakeLegacyContext(const PageContext& page, PartImages& images) {

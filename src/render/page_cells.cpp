@@ -31,15 +31,20 @@ Cells GetColumns(Cells row, std::uint32_t first, std::uint32_t last) {
 }
 
 /// The range's first cell with content, or else its first stored one.
-MyXlsxObject FindMergedCell(const MyCellBounds& range, const CellTable& table, const CellTextLayout& layout) {
+MyXlsxObject FindMergedCell(const MyCellBounds& range, const PageContext& page,
+                            const CellTextLayout& layout) {
+  constexpr std::size_t kStepsPerLook = 3;
+  const CellTable& table = page.sheet.cellTable;
   const MyXlsxObject* found = table.FindCell(range.First());
   const auto lookIn = [&](Cells cells) {
+    page.poll.Charge(kStepsPerLook * cells.size());
     for (const MyXlsxObject& cell : cells) {
       if (found && layout.HasContent(*found)) return;
       if (!found || layout.HasContent(cell)) found = &cell;
     }
   };
   if (!found || !layout.HasContent(*found)) {
+    page.poll.Charge(kStepsPerLook * std::min(range.RowLast - range.RowFirst, limits::kMergeSearchReach));
     table.ForEachRowIn({range.RowFirst, std::min(range.RowLast, range.RowFirst + limits::kMergeSearchReach),
                         range.ColFirst, std::min(range.ColLast, range.ColFirst + limits::kMergeSearchReach)},
                        lookIn);
@@ -109,7 +114,7 @@ void PageCells::FindMerges(const CellTextLayout& layout) {
     const Z_RECTD shown = Intersection(rect, m_page.pageRect);
     areaLeft -= shown.width * shown.height;
     if (areaLeft < 0) return;
-    m_merges.push_back({FindMergedCell(range, sheet.cellTable, layout), &range});
+    m_merges.push_back({FindMergedCell(range, m_page, layout), &range});
   }
 }
 

@@ -36,7 +36,7 @@ void FillSheetBackground(const PageContext& page) {
 
 /// From the back to the front.
 void DrawLayers(const PageContext& page) {
-  PartImages images(page.package, page.decodeImage);
+  PartImages images(page.package, page.decodeImage, page.poll);
   FillSheetBackground(page);
   page.poll.CheckTimeout();
   DrawSheetBackground(page, images);
@@ -49,6 +49,8 @@ void DrawLayers(const PageContext& page) {
 }
 
 void DrawPage(const PageContext& page) {
+  const MeterScope drawing(page.engine, page.poll);
+  const MeterScope measuring(page.utilEngine, page.poll);
   InitEngine(page.engine);
   SetPageTransform(page);
   std::optional<ClipScope> marginsClip;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "draw/bitmap.h"
@@ -12,7 +13,8 @@ namespace XlsxMultiplatform {
 /// pixels stay within limits::kMaxKeptImageBytes.
 class PartImages {
  public:
-  PartImages(XlsxPackage& package, const ImageDecoder& decode) : m_package(package), m_decode(decode) {}
+  PartImages(XlsxPackage& package, const ImageDecoder& decode, AbortPoll poll)
+      : m_package(package), m_decode(decode), m_poll(poll) {}
 
   /// Null when the part is missing or damaged, or the host cannot decode it. Valid until the next call.
   const Bitmap* LoadPartImage(const std::string& partName);
@@ -20,11 +22,15 @@ class PartImages {
   PictureLoader LoaderFor(const Relationships& relationships);
 
  private:
+  Bitmap Decode(const std::string& partName);
+
   XlsxPackage& m_package;
   const ImageDecoder& m_decode;
+  AbortPoll m_poll;
   std::map<std::string, Bitmap> m_images;  ///< without pixels where the part gave none
   std::uint64_t m_keptBytes = 0;
-  std::string m_surplusName;  ///< the latest image for which there was no room; it goes when another comes
+  std::optional<std::string>
+      m_surplus;  ///< the latest image for which there was no room; it goes when another comes
 };
 
 }  // namespace XlsxMultiplatform

@@ -89,7 +89,7 @@ void DrawSlicerObject(const PageContext& page, SlicerSource& source, XmlNode ref
     const _SLICERITEM& item = slicer.items[index];
     if (page.IsObjectInsidePage(buttons[index]))
       DrawButton(page, buttons[index], item.caption, source.GetFormat(item));
-    page.poll.CheckTimeoutAt(index + 1);
+    page.poll.Charge(1);
   }
 }
 

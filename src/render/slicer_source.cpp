@@ -54,7 +54,13 @@ XmlNode FindSourceField(std::span<const XmlNode> pivotCaches, std::int32_t id, s
   return first;
 }
 
-std::vector<_SLICERITEM> GetPivotItems(XmlNode list, XmlNode field) {
+/// Any number of caches may show the same long texts.
+void AddItem(const PageContext& page, _SLICERITEM item, std::vector<_SLICERITEM>& items) {
+  page.package.Keep(sizeof item + item.caption.size() * sizeof(char16_t));
+  items.push_back(std::move(item));
+}
+
+std::vector<_SLICERITEM> GetPivotItems(const PageContext& page, XmlNode list, XmlNode field) {
   const XmlNode group = XmlChild(field, "fieldGroup", "groupItems");
   const std::vector<XmlNode> values = ChildrenOf(group ? group : XmlChild(field, "sharedItems"));
   // An item counts once, so that a list cannot multiply one long caption.
@@ -64,7 +70,7 @@ std::vector<_SLICERITEM> GetPivotItems(XmlNode list, XmlNode field) {
     const std::int32_t atom = XmlInt(item, "x");
     const std::string_view caption = XmlAttribute(NodeAt(values, atom), "v");
     if (caption.empty() || !seen.insert(atom).second) continue;
-    items.push_back({UnescapeText(caption), XmlBool(item, "s"), XmlBool(item, "nd")});
+    AddItem(page, {UnescapeText(caption), XmlBool(item, "s"), XmlBool(item, "nd")}, items);
   }
   return items;
 }
@@ -77,8 +83,11 @@ std::u16string GetCaption(const Xlsx& workbook, const MyWorksheet& sheet, const 
 }
 
 /// The different texts in the data rows of a table's column, from the top.
-std::vector<_SLICERITEM> GetColumnItems(const Xlsx& workbook, const MyWorksheet& sheet, const Table& table,
+std::vector<_SLICERITEM> GetColumnItems(const PageContext& page, const MyWorksheet& sheet, const Table& table,
                                         std::int32_t columnId) {
+  constexpr std::size_t kStepsPerCaption = 30;
+  constexpr std::size_t kCharactersPerStep = 10;
+  page.poll.Charge(table.columns.size() + table.ref.RowLast - table.ref.RowFirst);
   const auto column = std::ranges::find(table.columns, columnId, &TableColumn::id);
   if (column == table.columns.end()) return {};
   const std::uint32_t col = table.ref.ColFirst + static_cast<std::uint32_t>(column - table.columns.begin());
@@ -87,18 +96,20 @@ std::vector<_SLICERITEM> GetColumnItems(const Xlsx& workbook, const MyWorksheet&
   std::unordered_set<std::u16string> seen;
   std::vector<_SLICERITEM> items;
   sheet.cellTable.ForEachRowIn(data, [&](std::span<const MyXlsxObject> cells) {
-    std::u16string caption = GetCaption(workbook, sheet, cells.front());
-    if (!caption.empty() && seen.insert(caption).second) items.push_back({std::move(caption)});
+    std::u16string caption = GetCaption(page.workbook, sheet, cells.front());
+    page.poll.Charge(kStepsPerCaption + caption.size() / kCharactersPerStep);
+    if (!caption.empty() && seen.insert(caption).second) AddItem(page, {std::move(caption)}, items);
   });
   return items;
 }
 
 /// The table may lie on another sheet than its slicer.
-std::vector<_SLICERITEM> GetTableItems(const Xlsx& workbook, XmlNode tableCache) {
-  for (const MyWorksheet& sheet : workbook.mySheets) {
-    const auto table = std::ranges::find(sheet.tables, XmlInt(tableCache, "tableId"), &Table::id);
-    if (table != sheet.tables.end())
-      return GetColumnItems(workbook, sheet, *table, XmlInt(tableCache, "column"));
+std::vector<_SLICERITEM> GetTableItems(const PageContext& page, XmlNode tableCache) {
+  const std::int32_t tableId = XmlInt(tableCache, "tableId");
+  for (const MyWorksheet& sheet : page.workbook.mySheets) {
+    page.poll.Charge(1 + sheet.tables.size());
+    const auto table = std::ranges::find(sheet.tables, tableId, &Table::id);
+    if (table != sheet.tables.end()) return GetColumnItems(page, sheet, *table, XmlInt(tableCache, "column"));
   }
   return {};
 }
@@ -108,7 +119,7 @@ std::vector<_SLICERITEM> GetTableItems(const Xlsx& workbook, XmlNode tableCache)
 SlicerSource::SlicerSource(const PageContext& page) : m_page(page) {
   for (const XmlNode part : LoadParts(page.sheet.relationships, "slicer")) {
     for (const XmlNode slicer : XmlChildren(part, "slicer")) {
-      m_slicers.emplace(UnescapeText(XmlAttribute(slicer, "name")), slicer);
+      m_slicers.emplace(UnescapeText(XmlAttribute(slicer, "name")), Entry{slicer});
     }
   }
   if (m_slicers.empty()) return;
@@ -122,7 +133,11 @@ SlicerSource::SlicerSource(const PageContext& page) : m_page(page) {
 Slicer SlicerSource::Find(const std::u16string& name) {
   const auto slicer = m_slicers.find(name);
   if (slicer == m_slicers.end()) return {};
-  const XmlNode element = slicer->second;
+  if (!slicer->second.resolved) slicer->second.resolved = Resolve(slicer->second.element);
+  return *slicer->second.resolved;
+}
+
+Slicer SlicerSource::Resolve(XmlNode element) {
   const auto found = m_caches.find(XmlAttribute(element, "cache"));
   if (found == m_caches.end()) return {};
   Cache& cache = found->second;
@@ -157,13 +172,19 @@ void SlicerSource::ReadStyle(XmlNode styleSheet) {
 
 std::vector<_SLICERITEM> SlicerSource::GetSlicerTabularData(XmlNode cache) {
   if (const XmlNode tableCache = FindExtension(cache, "x15:tableSlicerCache")) {
-    return GetTableItems(m_page.workbook, tableCache);
+    return GetTableItems(m_page, tableCache);
   }
-  if (!m_pivotCaches)
+  if (!m_pivotCaches) {
+    const std::size_t first = m_documents.size();
     m_pivotCaches = LoadParts(m_page.workbook.workbookPart.relationships, "pivotCacheDefinition");
+    for (const XmlDocument& part : std::span(m_documents).subspan(first))
+      m_pivotCacheBytes += part.TextSize();
+  }
+  constexpr std::size_t kSearchedBytesPerStep = 4;
+  m_page.poll.Charge(m_pivotCacheBytes / kSearchedBytesPerStep);
   const XmlNode tabular = XmlChild(cache, "data", "tabular");
   return GetPivotItems(
-      XmlChild(tabular, "items"),
+      m_page, XmlChild(tabular, "items"),
       FindSourceField(*m_pivotCaches, XmlInt(tabular, "pivotCacheId"), XmlAttribute(cache, "sourceName")));
 }
 

@@ -34,6 +34,11 @@ class SlicerSource {
   const Dxf& GetFormat(const _SLICERITEM& item) const { return m_formats[2 * item.selected + item.noData]; }
 
  private:
+  struct Entry {
+    XmlNode element;
+    std::optional<Slicer> resolved;
+  };
+
   struct Cache {
     XmlNode definition;
     std::optional<std::vector<_SLICERITEM>> items;
@@ -41,14 +46,16 @@ class SlicerSource {
 
   /// The root elements of the XML parts of a type; they live as long as this object.
   std::vector<XmlNode> LoadParts(const Relationships& relationships, std::string_view type);
+  Slicer Resolve(XmlNode element);
   void ReadStyle(XmlNode styleSheet);
   std::vector<_SLICERITEM> GetSlicerTabularData(XmlNode cache);
 
   const PageContext& m_page;
   std::vector<XmlDocument> m_documents;
-  std::map<std::u16string, XmlNode> m_slicers;  ///< these two by name
+  std::map<std::u16string, Entry> m_slicers;  ///< these two by name
   std::map<std::string_view, Cache> m_caches;
   std::optional<std::vector<XmlNode>> m_pivotCaches;
+  std::size_t m_pivotCacheBytes = 0;  ///< of their markup, which is searched for each cache
   std::array<Dxf, 4> m_formats;
 };
 

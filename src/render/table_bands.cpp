@@ -1,10 +1,11 @@
 #include "render/table_bands.h"
 
-#include "base/step_budget.h"
 #include "render/borders.h"
 
 namespace XlsxMultiplatform {
 namespace {
+
+constexpr std::size_t kStepsPerBand = 20;
 
 /// The header row and the first column show the second colour of a fill, when it has one.
 _MyBrush GetBandBrush(const TableStyleElement& element) {
@@ -26,8 +27,7 @@ std::vector<double> GetLineEnds(const GridAxis& axis, std::uint32_t first, std::
 
 class TablePainter {
  public:
-  explicit TablePainter(const PageContext& page)
-      : m_page(page), m_budget(limits::kMaxTableStepsPerPage, page.poll) {}
+  explicit TablePainter(const PageContext& page) : m_page(page) {}
 
   /// All fills come first, so that none covers the line of the band beside it.
   void Draw(const StyledTable& table) {
@@ -53,31 +53,23 @@ class TablePainter {
 
  private:
   std::vector<MyCellBounds> GetBands(const StyledTable& table, TablePart part) const {
-    if (m_budget.IsSpent()) return {};
-    return table.GetBands(part, BandUse::Paint, m_page.pageCells, m_page.sheet.grid.rows);
-  }
-
-  /// Pays for a figure that paints that many sheet pixels.
-  bool Affords(double area) {
-    constexpr std::size_t kStepsPerFigure = 100;
-    constexpr std::size_t kStepsToCoverPage = limits::kMaxTableStepsPerPage / limits::kMaxTableCoats;
-    const double share = std::min(area / (m_page.pageRect.width * m_page.pageRect.height), 1.0);
-    return m_budget.Spend(kStepsPerFigure + Truncate<std::size_t>(share * kStepsToCoverPage));
+    std::vector<MyCellBounds> bands =
+        table.GetBands(part, BandUse::Paint, m_page.pageCells, m_page.sheet.grid.rows);
+    m_page.poll.Charge(kStepsPerBand * (bands.size() + 1));
+    return bands;
   }
 
   void FillBands(const StyledTable& table, const TableStyleElement& element) {
     const DrawBrush brush = SetDrawBrush(m_page.engine, GetBandBrush(element));
     for (const MyCellBounds& band : GetBands(table, element.part)) {
-      const Z_RECTD rect = m_page.GetRangeRect(Intersection(band, m_page.pageCells));
-      if (Affords(rect.width * rect.height)) AddDrawRectangle(m_page.engine, {}, brush, rect);
+      AddDrawRectangle(m_page.engine, {}, brush, m_page.GetRangeRect(Intersection(band, m_page.pageCells)));
     }
   }
 
   void OutlineBands(const StyledTable& table, TablePart part, const MyBorder& border) {
     for (const MyCellBounds& band : GetBands(table, part)) {
       const Z_RECTD rect = m_page.GetRangeRect(band);
-      const Z_RECTD shown = Intersection(rect, m_page.pageRect);
-      if (HasArea(rect) && Affords(2 * (shown.width + shown.height))) DrawBorder(m_page.engine, border, rect);
+      if (HasArea(rect)) DrawBorder(m_page.engine, border, rect);
     }
   }
 
@@ -85,30 +77,28 @@ class TablePainter {
     MyCellBounds body = table.Ref();
     if (table.Style().hasHeaderRow) ++body.RowFirst;
     const MyCellBounds shown = Intersection(body, m_page.pageCells);
-    if (shown.IsEmpty() || m_budget.IsSpent()) return;
+    if (shown.IsEmpty()) return;
 
     const XlsxGrid& grid = m_page.sheet.grid;
     const Z_RECTD rect = m_page.GetRangeRect(shown);
+    m_page.poll.Charge(kStepsPerBand * (shown.RowLast - shown.RowFirst + shown.ColLast - shown.ColFirst));
     if (border.horizontal.IsDrawn()) {
       for (const double end :
            GetLineEnds(grid.rows, shown.RowFirst, std::min(shown.RowLast, body.RowLast - 1))) {
         const double y = m_page.margins.y + end;
-        if (Affords(rect.width))
-          DrawBorderLine(m_page.engine, border.horizontal, {rect.x, y}, {Right(rect), y});
+        DrawBorderLine(m_page.engine, border.horizontal, {rect.x, y}, {Right(rect), y});
       }
     }
     if (border.vertical.IsDrawn()) {
       for (const double end :
            GetLineEnds(grid.columns, shown.ColFirst, std::min(shown.ColLast, body.ColLast - 1))) {
         const double x = m_page.margins.x + end;
-        if (Affords(rect.height))
-          DrawBorderLine(m_page.engine, border.vertical, {x, rect.y}, {x, Bottom(rect)});
+        DrawBorderLine(m_page.engine, border.vertical, {x, rect.y}, {x, Bottom(rect)});
       }
     }
   }
 
   const PageContext& m_page;
-  StepBudget m_budget;
 };
 
 }  // namespace

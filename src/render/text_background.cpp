@@ -26,10 +26,12 @@ void TextBackground::ClearTextBkgnd(const PageRow& row, double left, double righ
   constexpr double kPenWidth = 3;
   constexpr double kLineWidth = 1;  // of the line above the row, which is spared
   constexpr double kInset = 0.5;
+  constexpr std::size_t kStepsPerEdge = 15;
   const GridAxis& columns = m_page.sheet.grid.columns;
   const double from = std::max(left + kInset, m_page.pageRect.x - kInset) - m_page.margins.x;
   const double to = std::min(right - kInset, Right(m_page.pageRect)) - m_page.margins.x;
   for (const double edge : GetGridEdges(columns, from, to, m_page.scale.x)) {
+    m_page.poll.Charge(kStepsPerEdge);
     const auto color =
         GetCoverColor(row.CellAt(columns.LineAt(edge - kInset)), row.CellAt(columns.LineAt(edge + kInset)));
     if (!color) continue;

@@ -15,6 +15,7 @@ struct DrawingContext {
   Color sheetColor = kWhite;
   OuterClip outerClip;
   PictureLoader loadPicture;
+  AbortPoll poll;
 };
 
 }  // namespace XlsxMultiplatform::shapes

@@ -1,5 +1,6 @@
 #include "shapes/geometry.h"
 
+#include "base/limits.h"
 #include "base/name_table.h"
 
 namespace XlsxMultiplatform::shapes {
@@ -44,6 +45,7 @@ _SHAPEPATH ReadPath(XmlNode element, const Guides& guides) {
                   .stroke = XmlBool(element, "stroke", true),
                   .size = {XmlDouble(element, "w"), XmlDouble(element, "h")}};
   for (const XmlNode command : element.children()) {
+    if (path.commands.size() == limits::kMaxPathCommands) break;
     if (const std::optional<PathVerb> verb = FindNamed(kVerbs, command.name())) {
       path.commands.push_back(ReadCommand(*verb, command, guides));
     }

@@ -66,6 +66,8 @@ void DrawXlsxImage(const DrawingContext& context, XmlNode picture, const Frame& 
 
   const ImageEffects effects = ReadImageEffects(blip, frame);
   if (effects == ImageEffects{}) return AddDrawImage(context.engine, *image, box);
+  constexpr std::uint64_t kStepsPerPixel = 1;
+  context.poll.Charge(kStepsPerPixel * image->Width() * image->Height());
   Bitmap changed = ShrunkCopy(*image, box);
   SetImageEffects(effects, changed.Handle());
   AddDrawImage(context.engine, changed, box);

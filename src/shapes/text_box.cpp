@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/limits.h"
 #include "base/name_table.h"
 #include "shapes/text_reader.h"
 
@@ -39,7 +40,8 @@ Z_RECTD GetTextArea(const Z_RECTD& box, XmlNode bodyProperties, Z_POINTD dpi) {
 void DrawPiece(Engine& engine, const ShapeTextPiece& piece, Z_POINTD origin) {
   const ShapeRun& run = *piece.run;
   const DrawFont font(engine, run.font);
-  if (run.outline.style == PenStyle::None) return font.Draw(piece.text, origin, run.color);
+  if (run.outline.style == PenStyle::None || piece.text.size() > limits::kMaxOutlinedText)
+    return font.Draw(piece.text, origin, run.color);
   StrokeAndFillDrawPath(engine, font.GetDrawStringPath(piece.text, origin), SetDrawPen(engine, run.outline),
                         SetDrawBrush(engine, SolidFill(run.color)));
 }

@@ -40,15 +40,23 @@ ShapeRun MakeRun(const DrawingContext& context, ShapeRun run, XmlNode properties
   return run;
 }
 
-ShapeParagraph ReadParagraph(const DrawingContext& context, XmlNode element, const ShapeRun& base) {
+/// As much of a run's text as `room` has left. An empty one takes some too.
+std::string_view TakeRoom(std::string_view text, std::size_t& room) {
+  text = text.substr(0, room);
+  room -= std::min(text.size() + 1, room);
+  return text;
+}
+
+ShapeParagraph ReadParagraph(const DrawingContext& context, XmlNode element, const ShapeRun& base,
+                             std::size_t& room) {
   ShapeParagraph paragraph{.isCentered = XmlAttribute(XmlChild(element, "a:pPr"), "algn") == "ctr"};
   for (const XmlNode child : element.children()) {
-    if (const std::optional<std::string_view> text = FindRunText(child)) {
-      paragraph.runs.push_back(MakeRun(context, base, XmlChild(child, "a:rPr"), *text));
+    if (const std::optional<std::string_view> text = FindRunText(child); text && room > 0) {
+      paragraph.runs.push_back(MakeRun(context, base, XmlChild(child, "a:rPr"), TakeRoom(*text, room)));
     }
   }
   if (paragraph.runs.empty())
-    paragraph.runs.push_back(MakeRun(context, base, XmlChild(element, "a:endParaRPr"), ""));
+    paragraph.runs.push_back(MakeRun(context, base, XmlChild(element, "a:endParaRPr"), TakeRoom("", room)));
   return paragraph;
 }
 
@@ -58,8 +66,9 @@ std::vector<ShapeParagraph> ReadParagraphs(const DrawingContext& context, XmlNod
                                            const _MyBrush& background) {
   const ShapeRun base = GetBaseRun(context, fontReference, background);
   std::vector<ShapeParagraph> paragraphs;
-  for (const XmlNode element : XmlChildren(body, "a:p"))
-    paragraphs.push_back(ReadParagraph(context, element, base));
+  std::size_t room = limits::kMaxShapeTextBytes;
+  for (XmlNode element = XmlChild(body, "a:p"); element && room > 0; element = XmlNextSibling(element, "a:p"))
+    paragraphs.push_back(ReadParagraph(context, element, base, room));
   return paragraphs;
 }
 

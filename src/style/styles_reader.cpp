@@ -111,10 +111,16 @@ NumberFormat ParseNumberFormat(XmlNode element) {
   return NumberFormat(UnescapeText(XmlAttribute(element, "formatCode")));
 }
 
-std::map<std::int32_t, NumberFormat> ParseNumberFormats(XmlNode list) {
+void ChargeFormat(XmlNode element, const AbortPoll& poll) {
+  poll.Charge(limits::kStepsPerFormat +
+              limits::kStepsPerFormatByte * XmlAttribute(element, "formatCode").size());
+}
+
+std::map<std::int32_t, NumberFormat> ParseNumberFormats(XmlNode list, const AbortPoll& poll) {
   std::map<std::int32_t, NumberFormat> formats;
   for (const XmlNode format : XmlChildren(list, "numFmt")) {
     if (!XmlHas(format, "numFmtId") || !XmlHas(format, "formatCode")) continue;
+    ChargeFormat(format, poll);
     formats[XmlInt(format, "numFmtId")] = ParseNumberFormat(format);
   }
   return formats;
@@ -122,7 +128,7 @@ std::map<std::int32_t, NumberFormat> ParseNumberFormats(XmlNode list) {
 
 }  // namespace
 
-XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi) {
+XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi, const AbortPoll& poll) {
   XlsxStyles styles;
   styles.indexedColors = ParseList(XmlChild(styleSheet, "colors", "indexedColors"), "rgbColor",
                                    [](XmlNode color) { return GetRgbFromHex(XmlAttribute(color, "rgb")); });
@@ -136,9 +142,11 @@ XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi) {
   if (const XmlNode first = XmlChild(styleSheet, "fonts", "font")) styles.normalFont = ParseNormalFont(first);
   styles.fills = ParseList(XmlChild(styleSheet, "fills"), "fill",
                            [&](XmlNode fill) { return ConvertFillToBrush(fill, palette, FillOwner::Cell); });
-  styles.dxfs = ParseList(XmlChild(styleSheet, "dxfs"), "dxf",
-                          [&](XmlNode dxf) { return ParseDxf(dxf, palette, dpi); });
-  styles.numberFormats = ParseNumberFormats(XmlChild(styleSheet, "numFmts"));
+  styles.dxfs = ParseList(XmlChild(styleSheet, "dxfs"), "dxf", [&](XmlNode dxf) {
+    ChargeFormat(XmlChild(dxf, "numFmt"), poll);
+    return ParseDxf(dxf, palette, dpi);
+  });
+  styles.numberFormats = ParseNumberFormats(XmlChild(styleSheet, "numFmts"), poll);
   AddBuiltinNumberFormats(styles);
   styles.tableStyles = ParseTableStyles(XmlChild(styleSheet, "tableStyles"), styles.dxfs, theme);
   return styles;

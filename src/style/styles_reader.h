@@ -1,6 +1,7 @@
 // The styles part of an XML workbook. `dpi` is the vertical resolution, at which fonts are sized.
 #pragma once
 
+#include "base/abort_poll.h"
 #include "base/xml.h"
 #include "style/color.h"
 #include "style/styles.h"
@@ -8,7 +9,7 @@
 namespace XlsxMultiplatform {
 
 /// An empty node gives the styles of a workbook without a styles part: one plain format and one font.
-XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi);
+XlsxStyles ParseStylesXml(XmlNode styleSheet, const Theme& theme, double dpi, const AbortPoll& poll = {});
 
 /// The `rPr` element of a run of rich text.
 MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme, double dpi);

@@ -1,5 +1,6 @@
 #include "style/theme.h"
 
+#include "base/limits.h"
 #include "base/name_table.h"
 #include "style/drawing_color.h"
 
@@ -33,8 +34,10 @@ Theme ParseTheme(XmlNode themeElements) {
   if (const XmlNode colors = XmlChild(themeElements, "a:clrScheme"))
     theme.colorScheme = ParseColorScheme(colors);
   const XmlNode fonts = XmlChild(themeElements, "a:fontScheme");
-  theme.majorFont = XmlText(XmlChild(fonts, "a:majorFont", "a:latin"), "typeface");
-  theme.minorFont = XmlText(XmlChild(fonts, "a:minorFont", "a:latin"), "typeface");
+  theme.majorFont =
+      XmlText(XmlChild(fonts, "a:majorFont", "a:latin"), "typeface").substr(0, limits::kMaxFaceName);
+  theme.minorFont =
+      XmlText(XmlChild(fonts, "a:minorFont", "a:latin"), "typeface").substr(0, limits::kMaxFaceName);
   return theme;
 }
 

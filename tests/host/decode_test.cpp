@@ -123,7 +123,7 @@ TEST(Decode, GivesTheColoursAndTransparencyOfEachFormat) {
 TEST(Decode, RefusesOtherFormatsAndHugeImages) {
   EXPECT_EQ(Decoded(""), "-9");
   EXPECT_EQ(Decoded("\xD7\xCD\xC6\x9A a metafile"), "-9");
-  EXPECT_EQ(Decoded(Bmp(9, 9, 24, 0, "", "too few")), "-9");
+  EXPECT_EQ(Decoded(Bmp(9, 9, 24, 0, "", "too few")), "-7");
 
   std::string jpeg = Jpeg(JCS_RGB, {0, 0, 0});
   jpeg.replace(jpeg.find("\xFF\xC2") + 5, 4, "\xEA\x60\xEA\x60");

@@ -53,7 +53,7 @@ TEST(Package, DoesNotTrustADeclaredSize) {
 
 TEST(Package, RefusesToInflateOrParseOutOfAllProportion) {
   const File file =
-      MakeFile(MakeZip({{"blanks", std::string(8 << 20, ' ')}, {"nodes", std::string(3 << 20, '<')}}));
+      MakeFile(MakeZip({{"blanks", std::string(8 << 20, ' ')}, {"nodes", std::string(5 << 20, '<')}}));
   XlsxPackage package(file, {});
   EXPECT_EQ(StatusOf([&] { package.LoadPackageXmlPart("nodes"); }), Status::NoMemory);
   const auto readOverAndOver = [&] {

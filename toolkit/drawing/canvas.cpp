@@ -28,10 +28,12 @@ void Canvas::BlendRun(std::uint8_t* pixel, const std::uint8_t* coverage, int cou
 }
 
 void Canvas::Fill(const PixelBox& box, const Paint& paint) {
+  m_meter.Charge(cost::kCall);
   if (!CanOverwrite(paint)) return Compose(box, [&paint](int x, int y) { return paint.At(x, y); });
   const PixelBox visible = box.Within(Visible());
   if (visible.IsEmpty()) return;
 
+  m_meter.Charge(visible.Height() * (cost::kRow + cost::kSetPixel * visible.Width()));
   const Color color = paint.foreground;
   const std::size_t stride = m_bitmap.BytesPerLine;
   std::uint8_t* const first = PixelAt(visible.left, visible.top);
@@ -51,6 +53,7 @@ void Canvas::Fill(const Mask& mask, const Paint& paint) {
   }
   const PixelBox visible = mask.box.Within(Visible());
   if (visible.IsEmpty()) return;
+  m_meter.Charge(visible.Height() * (cost::kRow + cost::kMaskedPixel * visible.Width()));
   for (int y = visible.top; y < visible.bottom; ++y) {
     BlendRun(PixelAt(visible.left, y), mask.At(visible.left, y), visible.Width(), paint.foreground);
   }

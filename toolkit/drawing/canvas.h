@@ -1,6 +1,7 @@
 // The only code of the engine that writes pixels.
 #pragma once
 
+#include "drawing/meter.h"
 #include "drawing/paint.h"
 #include "drawing/region.h"
 #include "kernel/bitmap.h"
@@ -10,8 +11,10 @@ namespace zbdrw {
 /// A 24-bit bitmap behind a clip. Without a bitmap it has no pixels, and everything is clipped away.
 class Canvas {
  public:
-  Canvas() = default;
-  explicit Canvas(const _BITMAPHANDLE& bitmap) : m_bitmap(bitmap) {}
+  Canvas(const _BITMAPHANDLE& bitmap, Meter& meter) : m_bitmap(bitmap), m_meter(meter) {}
+
+  /// Whatever is painted pays here.
+  Meter& GetMeter() const { return m_meter; }
 
   PixelBox Page() const { return {0, 0, m_bitmap.Width, m_bitmap.Height}; }
   /// Nothing outside this box can be painted.
@@ -28,6 +31,7 @@ class Canvas {
     const PixelBox visible = box.Within(Visible());
     if (visible.IsEmpty()) return;
     for (int y = visible.top; y < visible.bottom; ++y) {
+      m_meter.Charge(cost::kRow + cost::kBlendedPixel * visible.Width());
       std::uint8_t* pixel = PixelAt(visible.left, y);
       for (int x = visible.left; x < visible.right; ++x, pixel += kPixelBytes) {
         const Color color = colorAt(x, y);
@@ -61,7 +65,8 @@ class Canvas {
     return m_bitmap.pData + y * m_bitmap.BytesPerLine + x * kPixelBytes;
   }
 
-  _BITMAPHANDLE m_bitmap{};
+  _BITMAPHANDLE m_bitmap;
+  Meter& m_meter;
   Region m_clip{Page()};
 };
 

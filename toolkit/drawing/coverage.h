@@ -17,6 +17,7 @@ struct CoverageRequest {
   PixelBox area;
   bool isSmooth;
   MaskSink sink;
+  Meter& meter;
 };
 
 void CoverInterior(std::span<const Polyline> figures, FillMode mode, const CoverageRequest& request);

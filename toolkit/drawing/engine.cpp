@@ -23,7 +23,7 @@ constinit std::atomic<EngineType> defaultEngine = 2;
 class RasterEngine final : public Engine {
  public:
   RasterEngine() = default;
-  explicit RasterEngine(const _BITMAPHANDLE& bitmap) : m_canvas(bitmap) {}
+  explicit RasterEngine(const _BITMAPHANDLE& bitmap) : m_canvas(bitmap, m_meter) {}
 
   void ReleaseObject(Disposable* object) override { delete object; }
 
@@ -46,7 +46,11 @@ class RasterEngine final : public Engine {
   Result CreateFont(Font** font, std::u16string_view face, double points, std::uint32_t style) override {
     const double em =
         std::isnan(points) ? 0 : std::min(std::abs(points) * GetDpi() / kPointsPerInch, kLargestEm);
-    return Create(font, [&] { return std::make_unique<RasterFont>(Fonts().FontOf(face, em, style)); });
+    return Create(font, [&] {
+      auto made = std::make_unique<RasterFont>(Fonts().FontOf(face, em, style));
+      ChargeText(RasterFont::Of(*made), face);
+      return made;
+    });
   }
 
   /// No flag has a meaning for this engine.
@@ -105,7 +109,10 @@ class RasterEngine final : public Engine {
 
   Result MeasureString(std::u16string_view text, const Font& font, Z_POINTD* size) override {
     if (!size) return Z_ERROR_INVALID_ARGUMENT;
-    return Guarded([&] { *size = MeasureText(RasterFont::Of(font), text); });
+    return Guarded([&] {
+      ChargeText(RasterFont::Of(font), text);
+      *size = MeasureText(RasterFont::Of(font), text);
+    });
   }
 
   Result SetTransform(const Z_MATRIX& matrix) override {
@@ -127,12 +134,13 @@ class RasterEngine final : public Engine {
   Result ResetTransform() override { return SetTransform({}); }
 
   Result SetClipPath(const GraphicsPath& path, CombineMode mode) override {
-    return Guarded(
-        [&] { m_canvas.Clip(Region::Of(RasterPath::Of(path), m_transform, m_canvas.Page()), mode); });
+    return Guarded([&] {
+      m_canvas.Clip(Region::Of(RasterPath::Of(path), m_transform, m_canvas.Page(), m_meter), mode);
+    });
   }
 
   Result SetClipRect(const Z_RECTD& rect, CombineMode mode) override {
-    return Guarded([&] { m_canvas.Clip(Region::Of(rect, m_transform, m_canvas.Page()), mode); });
+    return Guarded([&] { m_canvas.Clip(Region::Of(rect, m_transform, m_canvas.Page(), m_meter), mode); });
   }
 
   Result ResetClip() override {
@@ -156,7 +164,14 @@ class RasterEngine final : public Engine {
   /// Images are always resampled at the high quality.
   Result SetInterpolationMode(InterpolationMode /*mode*/) override { return Z_SUCCESS; }
 
+  void SetWorkCallback(WorkCallback callback, void* userData) override { m_meter = {callback, userData}; }
+
  private:
+  /// What a text costs beyond its length is known only afterwards, and is paid with the font's next one.
+  void ChargeText(ScaledFont& font, std::u16string_view text) {
+    m_meter.Charge(cost::kCall + cost::kCharacter * static_cast<double>(text.size()) + font.TakeCost());
+  }
+
   FontCache& Fonts() {
     if (!m_fonts) m_fonts = FontCache::Borrow();
     return *m_fonts;
@@ -173,13 +188,15 @@ class RasterEngine final : public Engine {
 
   Result DrawText(const TextBlock& block, const Brush& brush) {
     return Guarded([&] {
+      ChargeText(block.font, block.text);
       const TextPainter painter(m_canvas, m_transform, Fonts().Glyphs(), block.font,
                                 RasterBrush::PaintOf(brush), m_smoothText);
       ForEachLine(block, [&painter](const TextLine& line) { painter.Draw(line); });
     });
   }
 
-  Canvas m_canvas;
+  Meter m_meter;
+  Canvas m_canvas{{}, m_meter};
   Affine m_transform;
   bool m_smoothShapes = true;
   bool m_smoothText = true;

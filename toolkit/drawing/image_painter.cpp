@@ -7,7 +7,12 @@
 namespace zbdrw {
 namespace {
 
-using zbkrn::Resample;
+zbkrn::Bitmap Resample(const _BITMAPHANDLE& bitmap, const Z_RECTD& area, int width, int height,
+                       Meter& meter) {
+  const double sampled = (std::abs(area.width) + 1) * (std::abs(area.height) + 1);
+  meter.Charge(cost::kTile + cost::kSampledPixel * sampled + cost::kResampledPixel * width * height);
+  return zbkrn::Resample(bitmap, area, width, height);
+}
 
 bool IsWithinReach(const Z_RECTD& rect) {
   return std::abs(rect.x) + std::abs(rect.y) + std::abs(rect.width) + std::abs(rect.height) < kFarthest;
@@ -50,7 +55,8 @@ void PaintUpright(Canvas& canvas, const Image& image, Z_POINTD from, Z_POINTD to
     if (FitsExactly(area, image.bitmap, tile)) {
       Copy(canvas, tile, image.bitmap, Snap(area.x), Snap(area.y), image.opacity);
     } else {
-      Copy(canvas, tile, Resample(image.bitmap, area, tile.Width(), tile.Height()).Handle(), 0, 0,
+      Copy(canvas, tile,
+           Resample(image.bitmap, area, tile.Width(), tile.Height(), canvas.GetMeter()).Handle(), 0, 0,
            image.opacity);
     }
   });
@@ -87,7 +93,7 @@ void PaintTurned(Canvas& canvas, const Image& image, const std::array<Z_POINTD, 
   const Z_RECTD& whole = image.area;
   const Z_RECTD area = {whole.x + first.x * whole.width, whole.y + first.y * whole.height,
                         share.x * whole.width, share.y * whole.height};
-  const zbkrn::Bitmap sized = Resample(image.bitmap, area, size.right, size.bottom);
+  const zbkrn::Bitmap sized = Resample(image.bitmap, area, size.right, size.bottom, canvas.GetMeter());
   const Affine toSized = toUnit->Then(Affine::Translation(-first.x, -first.y))
                              .Then(Affine::Scaling(size.right / share.x, size.bottom / share.y));
   canvas.Compose(tile, [&](int x, int y) {

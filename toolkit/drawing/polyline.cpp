@@ -8,6 +8,9 @@ using Curve = std::array<Z_POINTD, 4>;
 /// How far, in pixels, a control point may lie from where it would be if its curve were a line.
 constexpr double kFlatness = 0.1;
 
+/// One curve can become thousands of points, and a point takes some 200 bytes on its way to the pixels.
+constexpr std::size_t kMaxPoints = 1'000'000;
+
 bool IsFlat(const Curve& curve) {
   return Distance(curve[1], Between(curve[0], curve[3], 1.0 / 3)) <= kFlatness &&
          Distance(curve[2], Between(curve[0], curve[3], 2.0 / 3)) <= kFlatness;
@@ -15,12 +18,13 @@ bool IsFlat(const Curve& curve) {
 
 class Flattener {
  public:
-  Flattener(const Affine& transform, const PixelBox& window) : m_transform(transform), m_window(window) {}
+  Flattener(const Affine& transform, const PixelBox& window, Meter& meter)
+      : m_transform(transform), m_window(window), m_meter(meter) {}
 
   void Add(const Outline::Step& step) {
     switch (step.verb) {
       case Outline::Verb::Move: EndFigure(); [[fallthrough]];
-      case Outline::Verb::Line: m_figure.points.push_back(ToDevice(step.end)); break;
+      case Outline::Verb::Line: AddPoint(ToDevice(step.end)); break;
       case Outline::Verb::Curve:
         AddCurve({m_figure.points.back(), ToDevice(step.controls[0]), ToDevice(step.controls[1]),
                   ToDevice(step.end)});
@@ -35,6 +39,12 @@ class Flattener {
   }
 
  private:
+  void AddPoint(Z_POINTD point) {
+    if (++m_pointCount > kMaxPoints) throw std::bad_alloc();
+    m_meter.Charge(cost::kPoint);
+    m_figure.points.push_back(point);
+  }
+
   Z_POINTD ToDevice(Z_POINTD point) {
     const Z_POINTD mapped = m_transform.Map(point);
     if (IsNumber(mapped)) {
@@ -46,10 +56,7 @@ class Flattener {
 
   /// Each halving makes a curve four times as flat, so that the largest takes fewer than twenty.
   void AddCurve(const Curve& curve) {
-    if (IsFlat(curve) || BoundsOf(curve).Within(m_window).IsEmpty()) {
-      m_figure.points.push_back(curve[3]);
-      return;
-    }
+    if (IsFlat(curve) || BoundsOf(curve).Within(m_window).IsEmpty()) return AddPoint(curve[3]);
     const auto middle = [](Z_POINTD a, Z_POINTD b) { return Between(a, b, 0.5); };
     const Z_POINTD first = middle(curve[0], curve[1]);
     const Z_POINTD inner = middle(curve[1], curve[2]);
@@ -69,6 +76,8 @@ class Flattener {
 
   Affine m_transform;
   PixelBox m_window;
+  Meter& m_meter;
+  std::size_t m_pointCount = 0;
   std::vector<Polyline> m_figures;
   Polyline m_figure;
   bool m_isBroken = false;
@@ -76,8 +85,9 @@ class Flattener {
 
 }  // namespace
 
-std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, const PixelBox& window) {
-  Flattener flattener(transform, window);
+std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, const PixelBox& window,
+                              Meter& meter) {
+  Flattener flattener(transform, window, meter);
   for (const Outline::Step& step : outline.Steps()) flattener.Add(step);
   return flattener.Finish();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/meter.h"
 #include "drawing/outline.h"
 
 namespace zbdrw {
@@ -17,8 +18,10 @@ struct Polyline {
 };
 
 /// The outline's figures with every coordinate within kFarthest; one with a point that is no number is left
-/// out. Curves are followed closely only where they pass through `window`.
-std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, const PixelBox& window);
+/// out. Curves are followed closely only where they pass through `window`. Throws std::bad_alloc for millions
+/// of points.
+std::vector<Polyline> Flatten(const Outline& outline, const Affine& transform, const PixelBox& window,
+                              Meter& meter);
 
 /// The figure with what leaves the window laid flat along its border, which changes nothing inside it.
 Polyline Fold(std::span<const Z_POINTD> points, bool isClosed, const PixelBox& window);

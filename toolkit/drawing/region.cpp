@@ -18,13 +18,14 @@ std::uint8_t Combined(std::uint8_t present, std::uint8_t other, CombineMode mode
 
 }  // namespace
 
-Region Region::Of(const Outline& outline, const Affine& transform, const PixelBox& page) {
-  const std::vector<Polyline> figures = Flatten(outline, transform, page);
+Region Region::Of(const Outline& outline, const Affine& transform, const PixelBox& page, Meter& meter) {
+  const std::vector<Polyline> figures = Flatten(outline, transform, page, meter);
   if (const auto corners = AsUprightRectangle(figures)) {
     return Region(PixelBox::Between(corners->first, corners->second).Within(page));
   }
 
   Region region(BoundsOf(figures).Within(page));
+  meter.Charge(cost::kBlendedPixel * static_cast<double>(region.m_box.Area()));
   region.m_coverage.resize(region.m_box.Area());
   const auto keep = [&region](const Mask& mask) {
     for (int y = mask.box.top; y < mask.box.bottom; ++y) {
@@ -32,12 +33,12 @@ Region Region::Of(const Outline& outline, const Affine& transform, const PixelBo
                   &region.m_coverage[region.IndexOf(mask.box.left, y)]);
     }
   };
-  CoverInterior(figures, FillMode::Alternate, {region.m_box, true, keep});
+  CoverInterior(figures, FillMode::Alternate, {region.m_box, true, keep, meter});
   return region;
 }
 
-Region Region::Of(const Z_RECTD& rect, const Affine& transform, const PixelBox& page) {
-  if (!KeepsAxes(transform)) return Of(Outline::Rectangle(rect), transform, page);
+Region Region::Of(const Z_RECTD& rect, const Affine& transform, const PixelBox& page, Meter& meter) {
+  if (!KeepsAxes(transform)) return Of(Outline::Rectangle(rect), transform, page, meter);
   const std::array<Z_POINTD, 4> corners = transform.MapCorners(rect);
   return Region(PixelBox::Between(corners[0], corners[2]).Within(page));
 }

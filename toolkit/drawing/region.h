@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "drawing/meter.h"
 #include "drawing/outline.h"
 
 namespace zbdrw {
@@ -14,8 +15,8 @@ class Region {
  public:
   explicit Region(const PixelBox& box) : m_box(box.IsEmpty() ? PixelBox{} : box) {}
   /// The inside of the outline, as far as it lies on `page`.
-  static Region Of(const Outline& outline, const Affine& transform, const PixelBox& page);
-  static Region Of(const Z_RECTD& rect, const Affine& transform, const PixelBox& page);
+  static Region Of(const Outline& outline, const Affine& transform, const PixelBox& page, Meter& meter);
+  static Region Of(const Z_RECTD& rect, const Affine& transform, const PixelBox& page, Meter& meter);
 
   const PixelBox& Bounds() const { return m_box; }
   bool IsBox() const { return m_coverage.empty(); }

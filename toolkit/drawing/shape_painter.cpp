@@ -51,7 +51,7 @@ void ShapePainter::DrawRectangle(const Z_RECTD& rect, const ShapeStyle& style) c
 
 void ShapePainter::Draw(const Outline& outline, const ShapeStyle& style) const {
   const PixelBox window = m_canvas.Visible().Grown(style.stroke ? style.stroke->Reach() : 0);
-  const std::vector<Polyline> figures = Flatten(outline, m_transform, window);
+  const std::vector<Polyline> figures = Flatten(outline, m_transform, window, m_canvas.GetMeter());
   std::vector<Polyline> aligned;
   if (style.stroke) {
     for (const Polyline& figure : figures) aligned.push_back(AlignedToPixels(figure, *style.stroke));
@@ -78,7 +78,8 @@ void ShapePainter::Draw(const Outline& outline, const ShapeStyle& style) const {
 }
 
 CoverageRequest ShapePainter::PaintingWith(const Paint& paint) const {
-  return {m_canvas.Visible(), m_isSmooth, [this, paint](const Mask& mask) { m_canvas.Fill(mask, paint); }};
+  return {m_canvas.Visible(), m_isSmooth, [this, paint](const Mask& mask) { m_canvas.Fill(mask, paint); },
+          m_canvas.GetMeter()};
 }
 
 }  // namespace zbdrw

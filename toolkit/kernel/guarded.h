@@ -8,6 +8,11 @@
 
 namespace zbkrn {
 
+/// Ends an operation with the result that a callback gave.
+struct Stopped {
+  std::int32_t result;
+};
+
 /// Runs `work` and gives its result, Z_SUCCESS when it has none, or the code for what it threw.
 template <typename Work>
 std::int32_t Guarded(const Work& work) noexcept {
@@ -18,6 +23,8 @@ std::int32_t Guarded(const Work& work) noexcept {
     } else {
       return work();
     }
+  } catch (const Stopped& stopped) {
+    return stopped.result;
   } catch (const std::bad_alloc&) {
     return Z_ERROR_NO_MEMORY;
   } catch (...) {

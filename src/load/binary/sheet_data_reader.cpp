@@ -50,9 +50,9 @@ std::size_t CountCells(XlsbRecordList records) {
 
 class CellReader {
  public:
-  CellReader(const XlsxStyles& styles, FormulaDecoder& decoder, SheetContent& content,
+  CellReader(const LoadContext& context, FormulaDecoder& decoder, SheetContent& content,
              SharedStringTable& strings)
-      : m_styles(styles), m_decoder(decoder), m_content(content), m_strings(strings) {}
+      : m_context(context), m_decoder(decoder), m_content(content), m_strings(strings) {}
 
   /// The cell lies in the row that was read last.
   void ReadCell(const XlsbRecord& record) {
@@ -78,10 +78,10 @@ class CellReader {
       case RecordId::FmlaBool: return SetBoolean(cell, fields.U8() != 0);
       case RecordId::CellIsst: return SetText(cell, CellType::SharedString, fields.U32());
       case RecordId::CellSt:
-        return SetText(cell, CellType::String, m_strings.Add(fields.ReadXlsbWideString()));
+        return SetText(cell, CellType::String, m_context.AddString(m_strings, fields.ReadXlsbWideString()));
       case RecordId::FmlaString: return SetFormulaText(cell, fields.ReadXlsbWideString());
       case RecordId::CellRString:
-        return SetText(cell, CellType::InlineString, ReadXlsbRichString(fields, m_styles, m_strings));
+        return SetText(cell, CellType::InlineString, ReadXlsbRichString(m_context, fields, m_strings));
       default: return;
     }
   }
@@ -103,12 +103,12 @@ class CellReader {
   }
 
   void SetError(MyXlsxObject& cell, ErrorCode code) {
-    SetText(cell, CellType::Error, m_strings.Add(GetXlsbErrorText(code)));
+    SetText(cell, CellType::Error, m_context.AddString(m_strings, GetXlsbErrorText(code)));
   }
 
   void SetFormulaText(MyXlsxObject& cell, std::u16string_view text) {
-    if (!text.empty()) return SetText(cell, CellType::String, m_strings.Add(text));
-    m_content.emptyFormulaCells.emplace_back(cell).type = CellType::String;
+    if (!text.empty()) return SetText(cell, CellType::String, m_context.AddString(m_strings, text));
+    m_context.Append(m_content.emptyFormulaCells, cell).type = CellType::String;
   }
 
   /// A formula that has no text leaves the cell its stored value.
@@ -117,10 +117,10 @@ class CellReader {
     if (!HasBit(fields.U16(), kAlwaysCalculateBit) || cell.IsEmpty()) return;
     std::u16string text;
     PassOverFailure([&] { text = m_decoder.XlsbFormulaToText(fields); });
-    if (!text.empty()) m_content.formulas.marked.push_back({cell.Key(), std::move(text)});
+    if (!text.empty()) m_context.AddFormula(m_content.formulas, {cell.Key(), std::move(text)});
   }
 
-  const XlsxStyles& m_styles;
+  const LoadContext& m_context;
   FormulaDecoder& m_decoder;
   SheetContent& m_content;
   SharedStringTable& m_strings;
@@ -130,14 +130,16 @@ class CellReader {
 
 XlsbRecordList ReadXlsbSheetData(const LoadContext& context, XlsbRecordList records, FormulaDecoder& decoder,
                                  SheetContent& content, SharedStringTable& sheetStrings) {
-  CellReader cells(context.workbook.styles, decoder, content, sheetStrings);
-  content.cells.reserve(CountCells(records));
+  CellReader cells(context, decoder, content, sheetStrings);
+  const std::size_t cellCount = CountCells(records);
+  context.package.Keep(cellCount * sizeof(MyXlsxObject));
+  content.cells.reserve(cellCount);
   std::size_t count = 0;
   auto record = records.begin();
   for (; record != XlsbRecordList::end() && record->id != RecordId::EndSheetData; ++record) {
     context.poll.CheckTimeoutAt(count++);
     if (record->isCutOff) throw Failure(Status::InvalidFile);
-    if (record->id == RecordId::RowHdr) content.rows.push_back(ParseXlsbRowHeader(*record));
+    if (record->id == RecordId::RowHdr) context.Append(content.rows, ParseXlsbRowHeader(*record));
     if (IsCell(record->id)) cells.ReadCell(*record);
   }
   return XlsbRecordList(record.Rest());

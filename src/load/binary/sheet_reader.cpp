@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "biff/values.h"
+#include "load/binary/kept_records.h"
 #include "load/binary/rule_reader.h"
 #include "load/binary/sheet_data_reader.h"
 #include "load/binary/table_reader.h"
@@ -50,13 +51,14 @@ PageSetup ReadPageSetup(XlsbRecordList head, XlsbRecordList tail) {
   return setup;
 }
 
-MergedCells GetMergedCells(XlsbRecordList records) {
+MergedCells GetMergedCells(const LoadContext& context, XlsbRecordList records) {
   std::vector<MyCellBounds> ranges;
   for (const XlsbRecord& record : records) {
     if (record.id != RecordId::MergeCell) continue;
     Cursor fields = record.FieldsOfSize(kRangeSize, Status::InvalidFile);
     if (const std::optional<MyCellBounds> range = ReadRange(fields)) ranges.push_back(*range);
   }
+  context.ChargeIndex(ranges.size());
   return MergedCells(std::move(ranges));
 }
 
@@ -66,15 +68,16 @@ SheetContent ReadXlsbSheet(const LoadContext& context, XlsbRecordList records, F
                            MyWorksheet& sheet) {
   // The cells are nearly all of a part, so the rest is looked for only on either side of them.
   SheetContent content;
-  const XlsbRecordList head = records.Before(RecordId::BeginSheetData);
-  const XlsbRecordList tail =
-      ReadXlsbSheetData(context, records.After(RecordId::BeginSheetData), decoder, content, sheet.strings);
+  const XlsbRecordList head = KeepRecords(context.package, records.Before(RecordId::BeginSheetData));
+  const XlsbRecordList tail = KeepRecords(
+      context.package,
+      ReadXlsbSheetData(context, records.After(RecordId::BeginSheetData), decoder, content, sheet.strings));
   ReadDefaultSizes(head.FieldsOf(RecordId::WsFmtInfo), content);
   content.columns = head.ParseEach(RecordId::ColInfo, ParseXlsbColInfo);
   content.rules.formats = ReadXlsbConditionalFormats(tail, decoder);
   content.pageSetup = ReadPageSetup(head, tail);
 
-  sheet.mergedCells = GetMergedCells(tail);
+  sheet.mergedCells = GetMergedCells(context, tail);
   sheet.tables = ReadXlsbTables(context.package, sheet.relationships, tail);
   sheet.bShowZeros = ShowsZeros(head.FieldsOf(RecordId::BeginWsView));
   sheet.backgroundPictureId = ToUtf8(tail.FieldsOf(RecordId::BkHim).ReadXlsbWideString());

@@ -35,11 +35,12 @@ std::uint32_t ParseXlsbBeginSst(const XlsbRecord& record) {
 
 }  // namespace
 
-std::uint32_t ReadXlsbRichString(Cursor& fields, const XlsxStyles& styles, SharedStringTable& table) {
+std::uint32_t ReadXlsbRichString(const LoadContext& context, Cursor& fields, SharedStringTable& table) {
   constexpr int kHasRunsBit = 0;
   const bool hasRuns = HasBit(fields.U8(), kHasRunsBit);
   const std::u16string text = fields.ReadXlsbWideString();
-  return hasRuns ? table.Add(text, ReadRuns(fields, text.size(), styles)) : table.Add(text);
+  if (!hasRuns) return context.AddString(table, text);
+  return context.AddString(table, text, ReadRuns(fields, text.size(), context.workbook.styles));
 }
 
 SharedStringTable ReadXlsbSharedStrings(const LoadContext& context, XlsbRecordList records) {
@@ -50,7 +51,7 @@ SharedStringTable ReadXlsbSharedStrings(const LoadContext& context, XlsbRecordLi
     if (record.id != RecordId::SstItem) continue;
     if (record.isCutOff) throw Failure(Status::InvalidFile);
     Cursor fields = record.FieldsOfAtLeast(1, Status::InvalidArgument);
-    context.poll.CheckTimeoutAt(ReadXlsbRichString(fields, context.workbook.styles, table));
+    context.poll.CheckTimeoutAt(ReadXlsbRichString(context, fields, table));
   }
   if (announcedCount > 0 && table.Count() == 0) throw Failure(Status::InvalidFile);
   return table;

@@ -67,9 +67,14 @@ void ReadFonts(XlsbRecordList records, const Palette& palette, double dpi, XlsxS
   if (styles.fonts.empty()) styles.fonts.push_back(first);
 }
 
-std::map<std::int32_t, NumberFormat> ReadNumberFormats(XlsbRecordList records) {
+void ChargeFormat(const Cursor& fields, const AbortPoll& poll) {
+  poll.Charge(limits::kStepsPerFormat + limits::kStepsPerFormatByte * fields.Remaining());
+}
+
+std::map<std::int32_t, NumberFormat> ReadNumberFormats(XlsbRecordList records, const AbortPoll& poll) {
   std::map<std::int32_t, NumberFormat> formats;
   for (Cursor& fields : records.ParseEach(RecordId::Fmt, std::mem_fn(&XlsbRecord::Fields))) {
+    ChargeFormat(fields, poll);
     const std::int32_t id = fields.U16();
     formats[id] = NumberFormat(fields.ReadXlsbWideString());
   }
@@ -110,7 +115,7 @@ TableStyles ReadTableStyles(XlsbRecordList records, std::span<const Dxf> dxfs, c
 
 }  // namespace
 
-XlsxStyles ReadXlsbStyles(XlsbRecordList records, const Theme& theme, double dpi) {
+XlsxStyles ReadXlsbStyles(XlsbRecordList records, const Theme& theme, double dpi, const AbortPoll& poll) {
   CheckCounts(records);
   XlsxStyles styles;
   styles.indexedColors = records.ParseEach(
@@ -123,9 +128,11 @@ XlsxStyles ReadXlsbStyles(XlsbRecordList records, const Theme& theme, double dpi
   ReadFonts(records, palette, dpi, styles);
   styles.fills =
       records.ParseEach(RecordId::Fill, [&](const XlsbRecord& fill) { return ParseXlsbFill(fill, palette); });
-  styles.dxfs = records.ParseEach(RecordId::Dxf,
-                                  [&](const XlsbRecord& dxf) { return ParseXlsbDxf(dxf, palette, dpi); });
-  styles.numberFormats = ReadNumberFormats(records);
+  styles.dxfs = records.ParseEach(RecordId::Dxf, [&](const XlsbRecord& dxf) {
+    ChargeFormat(dxf.Fields(), poll);
+    return ParseXlsbDxf(dxf, palette, dpi);
+  });
+  styles.numberFormats = ReadNumberFormats(records, poll);
   AddBuiltinNumberFormats(styles);
   styles.tableStyles = ReadTableStyles(records, styles.dxfs, theme);
   return styles;

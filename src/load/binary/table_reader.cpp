@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "biff/values.h"
+#include "load/binary/kept_records.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -77,7 +78,8 @@ std::vector<Table> ReadXlsbTables(XlsxPackage& package, const Relationships& rel
     const Relationship* part =
         relationships.FindRelationshipById(ToUtf8(record.Fields().ReadXlsbWideString()));
     if (!part) continue;
-    if (auto table = ReadXlsbTablePart(XlsbRecordList(package.ExtractPackagePart(part->path))))
+    const std::vector<std::uint8_t> bytes = package.ExtractPackagePart(part->path);
+    if (auto table = ReadXlsbTablePart(KeepRecords(package, XlsbRecordList(bytes))))
       tables.push_back(std::move(*table));
   }
   return tables;

@@ -46,11 +46,15 @@ constexpr Named<CfOperator> kOperators[] = {
 };
 
 /// References between spaces; what is no reference is left out.
-std::vector<MyCellBounds> ParseAreas(std::string_view list) {
+std::vector<MyCellBounds> ParseAreas(XlsxPackage& package, std::string_view list) {
+  constexpr std::size_t kIndexedAreaSize = 400;
   std::vector<MyCellBounds> areas;
   for (list = Trim(list); !list.empty(); list = Trim(list)) {
     const std::string_view reference = list.substr(0, list.find(' '));
-    if (const std::optional<MyCellBounds> area = ParseArea(reference)) areas.push_back(*area);
+    if (const std::optional<MyCellBounds> area = ParseArea(reference)) {
+      package.Keep(kIndexedAreaSize);
+      areas.push_back(*area);
+    }
     list.remove_prefix(reference.size());
   }
   return areas;
@@ -69,8 +73,8 @@ CfRule ParseRule(XmlNode element) {
   };
 }
 
-CondFmt ParseCondFmt(XmlNode element) {
-  CondFmt format{.ranges = ParseAreas(XmlAttribute(element, "sqref"))};
+CondFmt ParseCondFmt(XlsxPackage& package, XmlNode element) {
+  CondFmt format{.ranges = ParseAreas(package, XmlAttribute(element, "sqref"))};
   for (const XmlNode rule : XmlChildren(element, "cfRule")) format.rules.push_back(ParseRule(rule));
   return format;
 }
@@ -107,7 +111,7 @@ IconSet ParseIconSet(XmlNode element) {
   return set;
 }
 
-std::vector<GraphicRule<IconSet>> ReadIconSets(XmlNode worksheet) {
+std::vector<GraphicRule<IconSet>> ReadIconSets(XlsxPackage& package, XmlNode worksheet) {
   std::vector<GraphicRule<IconSet>> sets;
   for (const XmlNode extension : XmlChildren(XmlChild(worksheet, "extLst"), "ext")) {
     if (XmlAttribute(extension, "uri") != kRuleExtension) continue;
@@ -115,7 +119,7 @@ std::vector<GraphicRule<IconSet>> ReadIconSets(XmlNode worksheet) {
          XmlChildren(XmlChild(extension, "x14:conditionalFormattings"), "x14:conditionalFormatting")) {
       const XmlNode rule = XmlChild(format, "x14:cfRule");
       if (XmlAttribute(rule, "type") != "iconSet") continue;
-      sets.push_back({ParseAreas(XmlContent(XmlChild(format, "xm:sqref"))),
+      sets.push_back({ParseAreas(package, XmlContent(XmlChild(format, "xm:sqref"))),
                       ParseIconSet(XmlChild(rule, "x14:iconSet"))});
     }
   }
@@ -124,10 +128,10 @@ std::vector<GraphicRule<IconSet>> ReadIconSets(XmlNode worksheet) {
 
 }  // namespace
 
-SheetRules ReadConditionalFormats(XmlNode worksheet, const Palette& palette) {
-  SheetRules rules{.iconSets = ReadIconSets(worksheet)};
+SheetRules ReadConditionalFormats(XlsxPackage& package, XmlNode worksheet, const Palette& palette) {
+  SheetRules rules{.iconSets = ReadIconSets(package, worksheet)};
   for (const XmlNode element : XmlChildren(worksheet, "conditionalFormatting")) {
-    const CondFmt& format = rules.formats.emplace_back(ParseCondFmt(element));
+    const CondFmt& format = rules.formats.emplace_back(ParseCondFmt(package, element));
     const XmlNode first = XmlChild(element, "cfRule");
     if (XmlAttribute(first, "type") == "dataBar")
       rules.dataBars.push_back({format.ranges, ParseDataBar(first, palette)});

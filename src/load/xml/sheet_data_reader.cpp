@@ -79,7 +79,7 @@ bool IsRecalculated(const MyXlsxObject& cell) {
 
 void SheetDataReader::ReadSheetData(XmlNode rows) {
   for (const XmlNode element : XmlChildren(rows, "row")) {
-    const std::uint32_t row = m_content.rows.emplace_back(ReadRowInfo(element)).row;
+    const std::uint32_t row = m_context.Append(m_content.rows, ReadRowInfo(element)).row;
     for (const XmlNode cell : XmlChildren(element, "c")) ReadCell(cell, row);
     m_context.poll.CheckTimeout();
   }
@@ -102,11 +102,11 @@ void SheetDataReader::ReadCell(XmlNode element, std::uint32_t row) {
   if (children.formula) {
     ReadFormula(children.formula, cell);
     if (cell.IsEmpty()) {
-      m_content.emptyFormulaCells.emplace_back(cell).type =
+      m_context.Append(m_content.emptyFormulaCells, cell).type =
           attributes.type == "str" ? CellType::String : CellType::Number;
     }
   }
-  m_content.cells.push_back(cell);
+  m_context.Append(m_content.cells, cell);
 }
 
 void SheetDataReader::ReadValue(MyXlsxObject& cell, std::string_view type, std::string_view text) {
@@ -144,11 +144,12 @@ void SheetDataReader::ReadFormula(XmlNode formula, const MyXlsxObject& cell) {
   if (kind == "shared" && XmlHas(formula, "si")) {
     const std::int32_t index = XmlInt(formula, "si");
     if (!text.empty() && CellRef::Parse(XmlAttribute(formula, "ref")).IsValid()) {
+      m_context.package.Keep(sizeof(SharedFormula) + text.size() * sizeof(char16_t));
       formulas.shared.emplace(index, SharedFormula{ToUtf16(text), cell.Key()});
     }
-    if (isMarked) formulas.marked.push_back({.cell = cell.Key(), .sharedIndex = index});
+    if (isMarked) m_context.AddFormula(formulas, {.cell = cell.Key(), .sharedIndex = index});
   } else if (isMarked && kind != "array" && !text.empty()) {
-    formulas.marked.push_back({cell.Key(), ToUtf16(text)});
+    m_context.AddFormula(formulas, {cell.Key(), ToUtf16(text)});
   }
 }
 

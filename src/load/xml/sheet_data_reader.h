@@ -10,7 +10,7 @@ namespace XlsxMultiplatform {
 class SheetDataReader {
  public:
   SheetDataReader(const LoadContext& context, SheetContent& content, SharedStringTable& sheetStrings)
-      : m_context(context), m_content(content), m_strings(context.workbook, sheetStrings) {}
+      : m_context(context), m_content(content), m_strings(context, sheetStrings) {}
 
   void ReadSheetData(XmlNode rows);
 

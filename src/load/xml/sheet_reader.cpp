@@ -39,12 +39,13 @@ PageSetup ReadPageSetup(XmlNode worksheet) {
           .fitToPage = XmlBool(XmlChild(worksheet, "sheetPr", "pageSetUpPr"), "fitToPage")};
 }
 
-MergedCells GetMergedCells(XmlNode worksheet) {
+MergedCells GetMergedCells(const LoadContext& context, XmlNode worksheet) {
   std::vector<MyCellBounds> ranges;
   for (const XmlNode merge : XmlChildren(XmlChild(worksheet, "mergeCells"), "mergeCell")) {
     const MyCellBounds range = GetCellBounds(XmlAttribute(merge, "ref"));
     if (range.RowFirst > 0 && range.ColFirst > 0) ranges.push_back(range);
   }
+  context.ChargeIndex(ranges.size());
   return MergedCells(std::move(ranges));
 }
 
@@ -62,11 +63,11 @@ SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName,
   rows.ReadSheetData(XmlChild(worksheet, "sheetData"));
   ReadDefaultSizes(XmlChild(worksheet, "sheetFormatPr"), content);
   content.columns = ReadColumns(worksheet);
-  content.rules =
-      ReadConditionalFormats(worksheet, {context.workbook.theme, context.workbook.styles.indexedColors});
+  content.rules = ReadConditionalFormats(context.package, worksheet,
+                                         {context.workbook.theme, context.workbook.styles.indexedColors});
   content.pageSetup = ReadPageSetup(worksheet);
 
-  sheet.mergedCells = GetMergedCells(worksheet);
+  sheet.mergedCells = GetMergedCells(context, worksheet);
   sheet.tables = ReadTablesXml(context.package, sheet.relationships, worksheet);
   sheet.bShowZeros = XmlBool(XmlChild(worksheet, "sheetViews", "sheetView"), "showZeros", true);
   sheet.backgroundPictureId = XmlAttribute(XmlChild(worksheet, "picture"), "r:id");

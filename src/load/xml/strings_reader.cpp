@@ -6,6 +6,15 @@
 #include "style/styles_reader.h"
 
 namespace XlsxMultiplatform {
+namespace {
+
+void AppendText(const LoadContext& context, std::u16string& text, std::string_view utf8) {
+  constexpr std::size_t kStepsPerByte = 2;
+  context.poll.Charge(kStepsPerByte * utf8.size());
+  AppendEscapedText(text, utf8);
+}
+
+}  // namespace
 
 std::uint32_t StringsReader::ParseRichTextItem(XmlNode item) {
   m_text.clear();
@@ -15,28 +24,29 @@ std::uint32_t StringsReader::ParseRichTextItem(XmlNode item) {
     if (!isRun && !XmlIsNamed(child, "t")) continue;
 
     const std::size_t start = m_text.size();
-    AppendEscapedText(m_text, XmlContent(isRun ? XmlChild(child, "t") : child));
+    AppendText(m_context, m_text, XmlContent(isRun ? XmlChild(child, "t") : child));
     if (m_text.size() == start) continue;
 
     TextRun& run = m_runs.emplace_back();
     run.length = m_text.size() - start;
     if (const XmlNode font = XmlChild(child, "rPr")) {
-      run.font = ParseRunFont(font, m_workbook.styles, m_workbook.theme, m_workbook.Options.uYResolution);
+      const Xlsx& workbook = m_context.workbook;
+      run.font = ParseRunFont(font, workbook.styles, workbook.theme, workbook.Options.uYResolution);
     }
   }
   if (std::ranges::none_of(m_runs, [](const TextRun& run) { return run.font.has_value(); })) m_runs.clear();
-  return m_table.Add(m_text, m_runs);
+  return m_context.AddString(m_table, m_text, m_runs);
 }
 
 std::uint32_t StringsReader::AddPlainText(std::string_view utf8) {
   m_text.clear();
-  AppendEscapedText(m_text, utf8);
-  return m_table.Add(m_text);
+  AppendText(m_context, m_text, utf8);
+  return m_context.AddString(m_table, m_text);
 }
 
 SharedStringTable ParseSharedStrings(const LoadContext& context, std::string_view partName) {
   SharedStringTable table;
-  StringsReader reader(context.workbook, table);
+  StringsReader reader(context, table);
   const auto readItems = [&](XmlNode list) {
     for (const XmlNode item : XmlChildren(list, "si")) reader.ParseRichTextItem(item);
   };

@@ -29,11 +29,13 @@ std::size_t GlyphCache::Hash::operator()(const GlyphKey& key) const {
   return ((hash * kPrime + key.id) * GlyphKey::kPhases + key.phaseX) * GlyphKey::kPhases + key.phaseY;
 }
 
-const GlyphImage& GlyphCache::ImageOf(const GlyphKey& key) {
+const GlyphImage& GlyphCache::ImageOf(const GlyphKey& key, Meter& meter) {
+  meter.Charge(cost::kGlyph);
   if (const auto found = m_images.find(key); found != m_images.end()) return found->second;
   if (m_bytes > kMaxBytes) *this = {};
   const GlyphImage& image = m_images.emplace(key, Render(key)).first->second;
   m_bytes += sizeof key + sizeof image + image.coverage.size();
+  meter.Charge(cost::kNewGlyph + cost::kNewGlyphPixel * static_cast<double>(image.coverage.size()));
   return image;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "drawing/meter.h"
 #include "drawing/text/typeface.h"
 
 namespace zbdrw {
@@ -28,7 +29,7 @@ struct GlyphKey {
 class GlyphCache {
  public:
   /// Valid until the next call.
-  const GlyphImage& ImageOf(const GlyphKey& key);
+  const GlyphImage& ImageOf(const GlyphKey& key, Meter& meter);
 
  private:
   struct Hash {

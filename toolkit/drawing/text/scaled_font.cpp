@@ -47,8 +47,9 @@ Glyph ScaledFont::MakeGlyph(Typeface& face, std::uint32_t id, double advanceInEm
 const Character& ScaledFont::LookupRare(char32_t code) {
   if (m_others.size() > kMaxRememberedCharacters) m_others.clear();
   Character& character = code < m_latin.size() ? m_latin[code] : m_others[code];
-  if (!character.isKnown) character = Resolve(Meaning(code));
-  return character;
+  if (character.isKnown) return character;
+  AddCost(cost::kNewCharacter);
+  return character = Resolve(Meaning(code));
 }
 
 Character ScaledFont::Resolve(char32_t character) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "drawing/meter.h"
 #include "drawing/text/symbol_faces.h"
 #include "drawing/text/typeface.h"
 
@@ -56,6 +57,10 @@ class ScaledFont {
     return code < m_latin.size() && m_latin[code].isKnown ? m_latin[code] : LookupRare(code);
   }
 
+  /// A font serves one engine after another, so it keeps what its work costs until that engine takes it.
+  void AddCost(double nanoseconds) { m_cost += nanoseconds; }
+  double TakeCost() { return std::exchange(m_cost, 0); }
+
  private:
   const Character& LookupRare(char32_t code);
   Character Resolve(char32_t character) const;
@@ -68,6 +73,7 @@ class ScaledFont {
   Typeface* m_face;
   FaceMetrics m_metrics;
   double m_lineHeight;
+  double m_cost = cost::kNewFont;
   std::array<Character, 128> m_latin;
   std::unordered_map<char32_t, Character> m_others;
 };

@@ -141,6 +141,8 @@ void ShapeRun(const ScaledFont& font, const Characters& text, const Run& run, st
 void ShapeInContext(ScaledFont& font, std::u16string_view line, std::vector<Glyph>& glyphs) {
   for (Characters text; !(text = TakePiece(font, line)).empty();) {
     std::vector<Run> runs = SplitIntoRuns(font, text);
+    font.AddCost(cost::kShapedCharacter * static_cast<double>(text.size()) +
+                 cost::kShapedRun * static_cast<double>(runs.size()));
     PutInVisualOrder(runs);
     for (std::uint32_t& code : text) code = font.Meaning(code);
     for (const Run& run : runs) ShapeRun(font, text, run, glyphs);

@@ -99,6 +99,7 @@ Outline OutlineOf(const TextBlock& block) {
   Outline outline;
   ForEachLine(block, [&](const TextLine& line) {
     ForEachEvenGlyph(line, [&](const Glyph& glyph, Z_POINTD origin) {
+      block.font.AddCost(cost::kNewGlyph);
       AddGlyphOutline(glyph, origin, block.font, outline);
     });
     for (const Z_RECTD& bar : DecorationsOf(line, block.font)) outline.Append(Outline::Rectangle(bar));

@@ -55,6 +55,7 @@ void TextPainter::DrawFreely(const Glyph& glyph, Z_POINTD origin) const {
   Z_POINTD position = m_transform.Map(origin);
   if (!m_reach.Contains(position.x, position.y)) return;
   if (std::max(m_emWidth, m_emHeight) > kLargestCachedEm) {
+    m_canvas.GetMeter().Charge(cost::kNewGlyph);
     Outline outline;
     AddGlyphOutline(glyph, origin, m_font, outline);
     return m_shapes.Draw(outline, {.fill = m_paint, .fillMode = FillMode::Winding});
@@ -82,7 +83,8 @@ void TextPainter::DrawImage(const Glyph& glyph, Z_POINTD position, double wideni
                        hinting,
                        m_isSmooth,
                        {element(m_transform.m11 * widening), element(m_transform.m12 * widening),
-                        element(m_transform.m21), element(m_transform.m22)}});
+                        element(m_transform.m21), element(m_transform.m22)}},
+                      m_canvas.GetMeter());
   m_canvas.Fill(
       Mask{image.box.Moved(x, y), image.coverage.data(), static_cast<std::size_t>(image.box.Width())},
       m_paint);
