@@ -68,7 +68,7 @@ typedef struct Z_FILEIO {
  * keeps the functions that it was opened with. Temp files are never redirected. */
 Z_API void Z_RedirectIO(const Z_FILEIO* io);
 
-/* Gives Z_INVALID_HFILE when the file cannot be opened. */
+/* Gives Z_INVALID_HFILE when the file cannot be opened; errno is then ENOMEM if memory was short. */
 Z_API Z_HFILE Z_RedirectedOpen(const char16_t* name, int32_t flags, int32_t permission);
 /* Gives the bytes read, fewer than `size` only at the end of the file, or -1. */
 Z_API int64_t Z_RedirectedRead(Z_HFILE file, void* buffer, size_t size);

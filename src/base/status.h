@@ -35,14 +35,14 @@ class Failure : public std::exception {
   Status m_status;
 };
 
-/// The host's status callback ended the request: code that passes over a failing object lets this one
-/// through.
+/// Ends a request for a reason that lies in no one object: the host's wish, a read that failed, or memory or
+/// a budget that ran out. Code that passes over a failing object lets this one through.
 class Aborted : public Failure {
  public:
   using Failure::Failure;
 };
 
-/// Does `work`, and goes on as if it were done when it fails for any reason but the host's wish.
+/// Does `work`, and goes on as if it were done when it fails for a reason of its own.
 template <typename Work>
 void PassOverFailure(const Work& work) {
   try {
@@ -54,9 +54,15 @@ void PassOverFailure(const Work& work) {
   }
 }
 
-/// Throws unless `result`, from the toolkit or a host callback, is success.
+/// Whether `result`, from the toolkit or a host callback, is success. Throws when memory ran out.
+inline bool Succeeded(std::int32_t result) {
+  if (static_cast<Status>(result) == Status::NoMemory) throw Aborted(Status::NoMemory);
+  return static_cast<Status>(result) == Status::Success;
+}
+
+/// Throws unless `result` is success.
 inline void Check(std::int32_t result) {
-  if (static_cast<Status>(result) != Status::Success) throw Failure(static_cast<Status>(result));
+  if (!Succeeded(result)) throw Failure(static_cast<Status>(result));
 }
 
 }  // namespace XlsxMultiplatform

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "base/status.h"
 #include "draw/bitmap.h"
 
 namespace XlsxMultiplatform {
@@ -32,13 +33,14 @@ struct ObjectReleaser {
 template <typename Object>
 using EngineObject = std::unique_ptr<Object, ObjectReleaser>;
 
-/// Calls one of the engine's Create operations and owns what it made: null when the engine refuses.
+/// Calls one of the engine's Create operations and owns what it made: null when the engine refuses for
+/// another reason than memory.
 template <typename Object, typename... Parameters, typename... Arguments>
 EngineObject<Object> MakeEngineObject(Engine& engine,
                                       zbdrw::Result (Engine::*create)(Object**, Parameters...),
                                       Arguments... arguments) {
   Object* object = nullptr;
-  if ((engine.*create)(&object, arguments...) != Z_SUCCESS) return nullptr;
+  if (!Succeeded((engine.*create)(&object, arguments...))) return nullptr;
   return EngineObject<Object>(object, {&engine});
 }
 

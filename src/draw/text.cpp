@@ -80,7 +80,7 @@ DrawFont::DrawFont(Engine& engine, const _DOC_LOGFONT& font)
 Z_POINTD DrawFont::Measure(std::u16string_view text) const {
   constexpr double kAverageAdvance = 0.67;  // of the em size
   Z_POINTD extent{};
-  if (!m_font || m_engine->MeasureString(text, *m_font, &extent) == Z_SUCCESS) return extent;
+  if (!m_font || Succeeded(m_engine->MeasureString(text, *m_font, &extent))) return extent;
   return {m_height * kAverageAdvance * static_cast<double>(text.size()), m_height};
 }
 

@@ -15,8 +15,10 @@ ImageDecoder MakeImageDecoder(LoadFromMemoryCallback decode) {
   return [decode](std::span<const std::uint8_t> file, ColorOrder order) {
     constexpr std::int32_t kOwnDepth = 0;
     Bitmap image;
-    Check(Required(decode)(file.data(), image.Handle(), sizeof(_BITMAPHANDLE), kOwnDepth,
-                           static_cast<std::int32_t>(order), file.size(), nullptr, nullptr));
+    const Status status{Required(decode)(file.data(), image.Handle(), sizeof(_BITMAPHANDLE), kOwnDepth,
+                                         static_cast<std::int32_t>(order), file.size(), nullptr, nullptr)};
+    // From a decoder, "no memory" is also its word on an image that claims too many pixels.
+    if (status != Status::Success) throw Failure(status);
     if (!image.HasPixels()) throw Failure(Status::NoBitmap);
     return image;
   };

@@ -38,7 +38,7 @@ std::uint64_t EstimateTreeSize(std::string_view text) {
 }
 
 pugi::xml_parse_status CheckMemory(const pugi::xml_parse_result& result) {
-  if (result.status == pugi::status_out_of_memory) throw Failure(Status::NoMemory);
+  if (result.status == pugi::status_out_of_memory) throw Aborted(Status::NoMemory);
   return result.status;
 }
 

@@ -9,28 +9,6 @@
 #include "base/status.h"
 
 namespace XlsxMultiplatform {
-namespace {
-
-void CheckZip(int result) {
-  if (result == UNZ_INTERNALERROR || result == Z_MEM_ERROR) throw Failure(Status::NoMemory);
-  if (result < 0) throw Failure(Status::InvalidFile);
-}
-
-/// `nameBuffer` has room for the longest name that the format can hold.
-PackageEntry ReadCurrentEntry(unzFile archive, std::span<char> nameBuffer) {
-  constexpr unsigned kEncryptedFlag = 1;
-  unz_file_info64 info{};
-  unz64_file_pos position{};
-  CheckZip(
-      unzGetCurrentFileInfo64(archive, &info, nameBuffer.data(), nameBuffer.size(), nullptr, 0, nullptr, 0));
-  CheckZip(unzGetFilePos64(archive, &position));
-  if (info.flag & kEncryptedFlag) throw Failure(Status::InvalidFile);
-  return {std::string(nameBuffer.data(), info.size_filename), position.pos_in_zip_directory,
-          position.num_of_file,
-          static_cast<std::uint32_t>(std::min<std::uint64_t>(info.compressed_size, UINT32_MAX))};
-}
-
-}  // namespace
 
 /// minizip's view of the file. It reads headers a byte at a time, so small reads are served from a window.
 class ZipReader::RedirectedZipIo {
@@ -52,6 +30,9 @@ class ZipReader::RedirectedZipIo {
     return unzOpen2_64("", &functions);
   }
 
+  /// Whether a read ever gave fewer bytes than the file has.
+  bool HasFailed() const { return m_hasFailed; }
+
  private:
   static RedirectedZipIo& Of(void* self) { return *static_cast<RedirectedZipIo*>(self); }
 
@@ -64,8 +45,7 @@ class ZipReader::RedirectedZipIo {
   }
 
   std::size_t Read(std::span<std::uint8_t> buffer) {
-    const std::size_t count =
-        buffer.size() < m_window.size() ? ReadFromWindow(buffer) : m_file.ReadAt(m_position, buffer);
+    const std::size_t count = buffer.size() < m_window.size() ? ReadFromWindow(buffer) : ReadFromFile(buffer);
     m_position += count;
     return count;
   }
@@ -73,10 +53,17 @@ class ZipReader::RedirectedZipIo {
   std::size_t ReadFromWindow(std::span<std::uint8_t> buffer) {
     if (m_position < m_windowStart || m_position + buffer.size() > m_windowEnd) {
       m_windowStart = m_position;
-      m_windowEnd = m_position + m_file.ReadAt(m_position, m_window);
+      m_windowEnd = m_position + ReadFromFile(m_window);
     }
     const std::size_t count = std::min<std::uint64_t>(buffer.size(), m_windowEnd - m_position);
     std::copy_n(m_window.begin() + (m_position - m_windowStart), count, buffer.begin());
+    return count;
+  }
+
+  std::size_t ReadFromFile(std::span<std::uint8_t> buffer) {
+    if (m_position >= m_size) return 0;
+    const std::size_t count = m_file.ReadAt(m_position, buffer);
+    if (count < buffer.size() && count < m_size - m_position) m_hasFailed = true;
     return count;
   }
 
@@ -86,6 +73,7 @@ class ZipReader::RedirectedZipIo {
   std::uint64_t m_windowStart = 0;
   std::uint64_t m_windowEnd = 0;
   std::array<std::uint8_t, 4096> m_window{};
+  bool m_hasFailed = false;
 };
 
 PackageEntryList::PackageEntryList(std::vector<PackageEntry> entries) : m_entries(std::move(entries)) {
@@ -100,10 +88,30 @@ const PackageEntry* PackageEntryList::Find(std::string_view name) const {
 
 ZipReader::ZipReader(const File& file)
     : m_io(std::make_unique<RedirectedZipIo>(file)), m_archive(m_io->OpenRedirectedZip()) {
-  if (!m_archive) throw Failure(Status::InvalidFile);
+  if (!m_archive) CheckZip(UNZ_BADZIPFILE);
 }
 
 ZipReader::~ZipReader() { unzClose(m_archive); }
+
+// minizip takes a failed read for damage, or goes on without the bytes, so the reads are asked about first.
+void ZipReader::CheckZip(int result) const {
+  if (m_io->HasFailed()) throw Aborted(Status::ShortRead);
+  if (result == UNZ_INTERNALERROR || result == Z_MEM_ERROR) throw Aborted(Status::NoMemory);
+  if (result < 0) throw Failure(Status::InvalidFile);
+}
+
+PackageEntry ZipReader::ReadCurrentEntry(std::span<char> nameBuffer) const {
+  constexpr unsigned kEncryptedFlag = 1;
+  unz_file_info64 info{};
+  unz64_file_pos position{};
+  CheckZip(unzGetCurrentFileInfo64(m_archive, &info, nameBuffer.data(), nameBuffer.size(), nullptr, 0,
+                                   nullptr, 0));
+  CheckZip(unzGetFilePos64(m_archive, &position));
+  if (info.flag & kEncryptedFlag) throw Failure(Status::InvalidFile);
+  return {std::string(nameBuffer.data(), info.size_filename), position.pos_in_zip_directory,
+          position.num_of_file,
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(info.compressed_size, UINT32_MAX))};
+}
 
 PackageEntryList ZipReader::ListPackageEntries() {
   unz_global_info64 directory{};
@@ -114,7 +122,7 @@ PackageEntryList ZipReader::ListPackageEntries() {
   std::vector<PackageEntry> entries;
   while (entries.size() < directory.number_entry) {
     CheckZip(entries.empty() ? unzGoToFirstFile(m_archive) : unzGoToNextFile(m_archive));
-    entries.push_back(ReadCurrentEntry(m_archive, nameBuffer));
+    entries.push_back(ReadCurrentEntry(nameBuffer));
   }
   return PackageEntryList(std::move(entries));
 }

@@ -1,4 +1,5 @@
-// The ZIP archive of a package. Whatever is wrong with it throws Status::InvalidFile.
+// The ZIP archive of a package. Whatever is wrong with it throws Status::InvalidFile, and a read that fails
+// Status::ShortRead.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,11 @@ class ZipReader {
 
  private:
   class RedirectedZipIo;
+
+  void CheckZip(int result) const;
+  /// `nameBuffer` has room for the longest name that the format can hold.
+  PackageEntry ReadCurrentEntry(std::span<char> nameBuffer) const;
+
   std::unique_ptr<RedirectedZipIo> m_io;
   void* m_archive;
 };

@@ -31,7 +31,7 @@ struct TileGrid {
 
 bool HasOneColor(const Bitmap& image) {
   std::uint32_t count = 0;
-  return Z_GetBitmapColorCount(image.Handle(), &count) == Z_SUCCESS && count == 1;
+  return Succeeded(Z_GetBitmapColorCount(image.Handle(), &count)) && count == 1;
 }
 
 /// The image as many times across and down as fit into the smallest tile, and at least once.

@@ -111,7 +111,8 @@ constinit Redirection redirection;
 std::unique_ptr<File> OpenOnDisk(const char16_t* name, std::int32_t flags) {
   const int mode = O_CLOEXEC | (flags & Z_OPEN_WRITE ? O_RDWR : O_RDONLY) |
                    (flags & Z_OPEN_CREATE ? O_CREAT : 0) | (flags & Z_OPEN_TRUNCATE ? O_TRUNC : 0);
-  auto descriptor = std::make_shared<const Descriptor>(open(ToUtf8(name).c_str(), mode, DEFFILEMODE));
+  auto descriptor =
+      std::make_shared<const Descriptor>([&] { return open(ToUtf8(name).c_str(), mode, DEFFILEMODE); });
   struct stat status {};
   if (fstat(descriptor->Number(), &status) != 0 || S_ISDIR(status.st_mode)) return nullptr;
   return OpenOnDescriptor(std::move(descriptor), flags);

@@ -3,6 +3,8 @@
 
 #include <zembra/kernel.h>
 
+#include <cerrno>
+#include <concepts>
 #include <memory>
 
 #include "kernel/guarded.h"
@@ -26,7 +28,9 @@ class File {
 /// Owns a file descriptor.
 class Descriptor {
  public:
-  explicit Descriptor(int number) : m_number(number) {}
+  /// `open` gives the number. It is called here, so that no descriptor exists before its owner does.
+  template <std::invocable Open>
+  explicit Descriptor(const Open& open) : m_number(open()) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor();
@@ -45,7 +49,7 @@ std::unique_ptr<File> OpenOnDescriptor(std::shared_ptr<const Descriptor> descrip
 template <typename Open>
 Z_HFILE MakeHandle(const Open& open) noexcept {
   std::unique_ptr<File> file;
-  Guarded([&] { file = open(); });
+  if (Guarded([&] { file = open(); }) == Z_ERROR_NO_MEMORY) errno = ENOMEM;
   return file ? reinterpret_cast<Z_HFILE>(file.release()) : Z_INVALID_HFILE;
 }
 

@@ -43,7 +43,7 @@ class TempFiles {
     const std::scoped_lock lock(m_mutex);
     if (const auto found = m_files.find(name); found != m_files.end()) return found->second;
     if (!create) return nullptr;
-    auto descriptor = std::make_shared<const Descriptor>(memfd_create("zembra", MFD_CLOEXEC));
+    auto descriptor = std::make_shared<const Descriptor>([] { return memfd_create("zembra", MFD_CLOEXEC); });
     if (!descriptor->IsOpen()) return nullptr;
     return m_files[name] = std::move(descriptor);
   }
