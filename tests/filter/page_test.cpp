@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "filter/every_layer_host.h"
 #include "support/colored_sheets.h"
-#include "support/fake_host.h"
 #include "support/trace_engine.h"
 
 namespace XlsxMultiplatform::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -97,6 +98,30 @@ TEST(Page, GoesToAnEngineOfTheHostsInsteadOfRows) {
   EXPECT_TRUE(answer.rowFlags.empty());
   EXPECT_THAT(engine.Lines("text"), ElementsAre(StartsWith(R"(text "3")")));
   EXPECT_EQ(engine.LiveObjects(), 0U);
+}
+
+TEST(Page, ReachesAnEngineOfTheHostsWithEveryLayer) {
+  const std::pair<const char*, const char*> layers[] = {
+      {"background picture", "image 64x64"},
+      {"grid lines", "pen(#C0C0C0"},
+      {"table", "brush(#4F81BD)"},
+      {"cell fill", "brush(#FFFF00)"},
+      {"rule", "brush(#FF00FF)"},
+      {"data bar", "brush(#00FF00)"},
+      {"icon", "image 16x16"},
+      {"formula", "\"1,234.50\""},
+      {"shape", "brush(#FF8000)"},
+      {"text of a shape", "\"shape\""},
+      {"group", "pen(#008080"},
+      {"picture", "image 48x"},
+      {"chart", "\"June\""},
+      {"slicer", "brush(#00FFFF)"},
+      {"control", "\"control\""},
+  };
+  TraceEngine engine;
+  ASSERT_EQ(EveryLayerHost().Load(1, [&](auto& request) { request.pDrawEngine = &engine; }).status,
+            Z_SUCCESS);
+  for (const auto& [layer, trace] : layers) EXPECT_THAT(engine.Text(), HasSubstr(trace)) << layer;
 }
 
 TEST(Page, RefusesWhatItCannotDraw) {

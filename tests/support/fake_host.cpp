@@ -48,7 +48,7 @@ std::uint32_t PageAnswer::ColorAt(int x, int y) const {
 }
 
 FakeHost::~FakeHost() {
-  EXPECT_EQ(fltFreeData(slot.pData, 0), Z_SUCCESS);
+  EXPECT_EQ(m_exports.freeData(slot.pData, 0), Z_SUCCESS);
   Z_FreeCallbackString(slot.pszPassword);
   EXPECT_EQ(file.openHandles, 0);
 }
@@ -68,7 +68,7 @@ InfoAnswer FakeHost::Info(std::int32_t page, const Edit<_INFODISPATCH>& edit) {
                         .pDispatchExtra = &m_extra,
                         .pPasswordOptions = &passwords};
   if (edit) edit(request);
-  answer.status = fltInfo(&request);
+  answer.status = m_exports.info(&request);
   answer.errorDetail = request.nErrorDetail;
   answer.otherFormat = request.nOtherFormat;
   Z_RedirectedClose(handle);
@@ -78,7 +78,7 @@ InfoAnswer FakeHost::Info(std::int32_t page, const Edit<_INFODISPATCH>& edit) {
 PageAnswer FakeHost::Load(std::int32_t page, const Edit<_LOADDISPATCH>& edit) {
   PageAnswer answer;
   RowTarget target{*this, answer};
-  _BITMAPHANDLE bitmap{.uStructSize = sizeof bitmap, .Width = 200, .Height = 100};
+  _BITMAPHANDLE bitmap{.uStructSize = sizeof bitmap, .Width = pageWidth, .Height = pageHeight};
   _LOADFILEOPTION option{.PageNumber = page};
   _LOADDISPATCH request{.pszFileName = file.Name(),
                         .pBitmap = &bitmap,
@@ -93,7 +93,7 @@ PageAnswer FakeHost::Load(std::int32_t page, const Edit<_LOADDISPATCH>& edit) {
                         .pDispatchExtra = &m_extra,
                         .pPasswordOptions = &passwords};
   if (edit) edit(request);
-  answer.status = fltLoad(&request);
+  answer.status = m_exports.load(&request);
   return answer;
 }
 
@@ -105,7 +105,7 @@ PropertiesAnswer FakeHost::Properties(const Edit<_METADATADISPATCH>& edit) {
                             .pFilterData = &slot,
                             .pPasswordOptions = &passwords};
   if (edit) edit(request);
-  PropertiesAnswer answer{fltReadFileMetaDataItems(&request)};
+  PropertiesAnswer answer{m_exports.readMetaData(&request)};
   for (const _METADATAITEM& item : block.items)
     answer.items.emplace_back(ToUtf8(item.szKey), ToUtf8(item.szValue));
   return answer;

@@ -34,6 +34,16 @@ struct PropertiesAnswer {
   std::vector<std::pair<std::string, std::string>> items;  ///< keys and values as UTF-8
 };
 
+struct Exports {
+  decltype(&fltInfo) info;
+  decltype(&fltLoad) load;
+  decltype(&fltReadFileMetaDataItems) readMetaData;
+  decltype(&fltFreeData) freeData;
+};
+
+/// Those of the module that the program links.
+inline Exports LinkedExports() { return {fltInfo, fltLoad, fltReadFileMetaDataItems, fltFreeData}; }
+
 /// One document, opened from memory, with its slot. Requests may be made from several threads.
 class FakeHost {
  public:
@@ -41,17 +51,20 @@ class FakeHost {
   template <typename Request>
   using Edit = std::function<void(Request&)>;
 
-  explicit FakeHost(std::string document) : file(std::move(document)) {}
+  explicit FakeHost(std::string document, const Exports& exports = LinkedExports())
+      : file(std::move(document)), m_exports(exports) {}
   ~FakeHost();
 
   InfoAnswer Info(std::int32_t page = 1, const Edit<_INFODISPATCH>& edit = {});
-  /// Asks for the top left 200 by 100 pixels, which keeps tests quick.
   PageAnswer Load(std::int32_t page = 1, const Edit<_LOADDISPATCH>& edit = {});
   PropertiesAnswer Properties(const Edit<_METADATADISPATCH>& edit = {});
 
   MemoryFile file;
   _FILTERDATASLOT slot{};
   std::uint32_t flags = 0;
+  /// The top left part of a page that Load asks for; a small one keeps tests quick.
+  std::int32_t pageWidth = 200;
+  std::int32_t pageHeight = 100;
   /// A unit other than inches is pixels.
   _RASTERIZEDOCOPTIONS pageOptions{.uStructSize = sizeof(_RASTERIZEDOCOPTIONS),
                                    .uUnit = RASTERIZEDOC_UNIT_INCH};
@@ -62,6 +75,7 @@ class FakeHost {
  private:
   static std::int32_t Poll(std::uint32_t percent, void* host);
 
+  Exports m_exports;
   _DISPATCHEXTRA m_extra{.pfnStatus = Poll, .pStatusUserData = this};
 };
 

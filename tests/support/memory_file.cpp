@@ -25,13 +25,15 @@ Z_HFILE Open(const char16_t* name, std::int32_t /*flags*/, std::int32_t /*permis
   const std::scoped_lock lock(registryMutex);
   const auto found = registry.find(name);
   if (found == registry.end() || !found->second->canBeOpened) return Z_INVALID_HFILE;
-  ++found->second->openHandles;
-  return reinterpret_cast<Z_HFILE>(new Handle{*found->second});
+  auto* const handle = new Handle{*found->second};
+  ++handle->file.openHandles;
+  return reinterpret_cast<Z_HFILE>(handle);
 }
 
 std::int64_t Read(Z_HFILE handle, void* buffer, std::size_t size, void* /*user*/) {
   auto& [file, position] = HandleOf(handle);
-  if (++file.readCount == file.failingRead) return -1;
+  ++file.readCount;
+  if (file.failsAccess()) return -1;
   if (position >= std::ssize(file.bytes)) return 0;
   const auto count = static_cast<std::int64_t>(file.bytes.copy(static_cast<char*>(buffer), size, position));
   position += count;
@@ -41,7 +43,7 @@ std::int64_t Read(Z_HFILE handle, void* buffer, std::size_t size, void* /*user*/
 std::int64_t Seek(Z_HFILE handle, std::int64_t offset, std::int32_t origin, void* /*user*/) {
   auto& [file, position] = HandleOf(handle);
   const std::int64_t origins[] = {0, position, std::ssize(file.bytes)};
-  return offset < -origins[origin] ? -1 : position = origins[origin] + offset;
+  return file.failsAccess() || offset < -origins[origin] ? -1 : position = origins[origin] + offset;
 }
 
 std::int32_t Close(Z_HFILE handle, void* /*user*/) {

@@ -3,6 +3,7 @@
 #include <zembra/kernel.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 namespace XlsxMultiplatform::testing {
@@ -19,7 +20,7 @@ class MemoryFile {
 
   std::string bytes;
   bool canBeOpened = true;
-  int failingRead = 0;  ///< the read of this number, from 1, reports an error
+  std::function<bool()> failsAccess = [] { return false; };  ///< asked at each read and seek
   std::atomic<int> readCount = 0;
   std::atomic<int> openHandles = 0;
 

@@ -1,0 +1,194 @@
+// Each kind of request, with one fault at each place where that fault can strike.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "decode/decode.h"
+#include "filter/every_layer_host.h"
+
+namespace XlsxMultiplatform::testing {
+namespace {
+
+constexpr std::int32_t kStop = -4711;
+
+struct Fault {
+  std::string_view name;
+  std::int32_t status;
+  int maxTries;  ///< more places than this are sampled evenly
+
+  bool operator==(const Fault&) const = default;
+  friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+};
+
+constexpr Fault kAbort{"Abort", kStop, INT32_MAX};
+constexpr Fault kFileError{"FileError", Z_ERROR_FILE_READ, INT32_MAX};
+constexpr Fault kNoMemory{"NoMemory", Z_ERROR_NO_MEMORY, 40};
+
+/// Counts the places that the module passes at which a fault could strike, and lets it strike at one.
+struct Trap {
+  std::optional<Fault> fault;
+  int place = 0;  ///< from 1
+  int passed = 0;
+  bool isInModule = false;
+
+  bool Springs(const Fault& kind) { return isInModule && fault == kind && ++passed == place; }
+};
+
+constinit Trap trap;
+
+template <auto kFunction, bool kIsModules, typename... Arguments>
+std::int32_t Enter(Arguments... arguments) {
+  trap.isInModule = kIsModules;
+  const std::int32_t status = kFunction(arguments...);
+  trap.isInModule = !kIsModules;
+  return status;
+}
+
+/// A picture that the host fails to decode is left out by design, so its decoder is spared.
+std::int32_t LoadWithSparedDecoder(_LOADDISPATCH* request) {
+  request->pfnLoadFromMemory = Enter<zfx::LoadFromMemory, false>;
+  return fltLoad(request);
+}
+
+struct TrappedHost : EveryLayerHost {
+  explicit TrappedHost(Protection protection)
+      : EveryLayerHost(protection, {Enter<fltInfo, true>, Enter<LoadWithSparedDecoder, true>,
+                                    Enter<fltReadFileMetaDataItems, true>, fltFreeData}) {
+    onPoll = [] { return trap.Springs(kAbort) ? kStop : Z_SUCCESS; };
+    file.failsAccess = [] { return trap.Springs(kFileError); };
+  }
+};
+
+struct Outcome {
+  std::int32_t status;
+  std::string content;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome OutcomeOf(const InfoAnswer& answer) {
+  return {answer.status == ZFX_ERROR_DECRYPTION ? answer.errorDetail : answer.status,
+          fmt::format("{}x{} of {}", answer.info.Width, answer.info.Height, answer.info.TotalPages)};
+}
+
+Outcome OutcomeOf(const PageAnswer& answer) {
+  return {answer.status, {answer.pixels.begin(), answer.pixels.end()}};
+}
+
+Outcome OutcomeOf(const PropertiesAnswer& answer) {
+  return {answer.status, ::testing::PrintToString(answer.items)};
+}
+
+struct Request {
+  const char* name;
+  bool followsInfo;
+  Outcome (*make)(FakeHost& host);
+};
+
+constexpr Request kRequests[] = {
+    {"FirstInfo", false, [](FakeHost& host) { return OutcomeOf(host.Info()); }},
+    {"InfoWithOtherOptions", true, [](FakeHost& host) { return OutcomeOf(host.Info(1, kOtherOptions)); }},
+    {"CachedPage", true, [](FakeHost& host) { return OutcomeOf(host.Load()); }},
+    {"UncachedPage", false, [](FakeHost& host) { return OutcomeOf(host.Load()); }},
+    {"Properties", false, [](FakeHost& host) { return OutcomeOf(host.Properties()); }},
+};
+
+/// Temp files are among them.
+std::ptrdiff_t CountDescriptors() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+void EmptySlot(_FILTERDATASLOT& slot) {
+  fltFreeData(slot.pData, 0);
+  Z_FreeCallbackString(slot.pszPassword);
+  slot = {};
+}
+
+/// A new parse needs the lock for itself. A thread may pass a lock that it holds, so another one asks.
+void ExpectNoLockHeld(FakeHost& host) {
+  const std::jthread other([&] {
+    EXPECT_EQ(host.Info().status, Z_SUCCESS);
+    EXPECT_EQ(host.Info(1, kOtherOptions).status, Z_SUCCESS);
+  });
+}
+
+class Faults : public ::testing::TestWithParam<std::tuple<Fault, Protection>> {
+ protected:
+  /// Gives the number of places.
+  int Sweep(const Request& request) {
+    TrappedHost host(std::get<Protection>(GetParam()));
+    const Outcome sound = Try(host, request, 0);
+    EXPECT_EQ(sound.status, Z_SUCCESS) << request.name;
+    const int placeCount = trap.passed;
+    for (int place = 1; place <= placeCount; place += (placeCount - 1) / m_fault.maxTries + 1) {
+      SCOPED_TRACE(fmt::format("{}, at place {} of {}", request.name, place, placeCount));
+      const Outcome outcome = Try(host, request, place);
+      // The standard library does without the memory for some things, such as shrinking a string.
+      const bool didWithout = m_fault == kNoMemory && outcome == sound;
+      EXPECT_TRUE(outcome.status == m_fault.status || didWithout) << "status " << outcome.status;
+    }
+    ExpectNoLockHeld(host);
+    return placeCount;
+  }
+
+ private:
+  /// No fault strikes at place 0. The page after the request shows what that left in the slot.
+  Outcome Try(FakeHost& host, const Request& request, int place) {
+    if (request.followsInfo) {
+      EXPECT_EQ(host.Info().status, Z_SUCCESS);
+    } else {
+      EmptySlot(host.slot);
+    }
+    trap = {m_fault, place};
+    Outcome outcome = request.make(host);
+    trap.fault.reset();
+    EXPECT_EQ(host.file.openHandles, 0);
+    EXPECT_TRUE(OutcomeOf(host.Load()) == m_page);
+    return outcome;
+  }
+
+  Fault m_fault = std::get<Fault>(GetParam());
+  Outcome m_page = OutcomeOf(EveryLayerHost().Load());
+};
+
+TEST_P(Faults, GiveTheirStatusAndLeaveNothingBehind) {
+  const std::ptrdiff_t descriptorCount = CountDescriptors();
+  int placeCount = 0;
+  for (const Request& request : kRequests) placeCount += Sweep(request);
+  EXPECT_GT(placeCount, 30);
+  EXPECT_EQ(CountDescriptors(), descriptorCount);
+}
+
+std::string NameOf(const ::testing::TestParamInfo<Faults::ParamType>& test) {
+  const auto [fault, protection] = test.param;
+  return fmt::format("{}{}", fault.name, protection == Protection::None ? "Plain" : "Protected");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Faults,
+                         ::testing::Combine(::testing::Values(kAbort, kFileError, kNoMemory),
+                                            ::testing::Values(Protection::None, Protection::Password)),
+                         NameOf);
+
+}  // namespace
+}  // namespace XlsxMultiplatform::testing
+
+// These replace the allocator of the whole program, the module's and the toolkit's included.
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+  using namespace XlsxMultiplatform::testing;
+  return trap.Springs(kNoMemory) ? nullptr : std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+  void* const memory = operator new(size, std::nothrow);
+  if (!memory) throw std::bad_alloc();
+  return memory;
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept { std::free(memory); }
