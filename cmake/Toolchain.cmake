@@ -33,7 +33,16 @@ endif()
 
 find_program(ZFX_CCACHE ccache)
 if(ZFX_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  # Relative paths let several clones share one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${ZFX_CCACHE})
+  # Relative paths let several clones share one cache; the sloppiness lets it work with precompiled headers.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+                                  CCACHE_SLOPPINESS=pch_defines,time_macros ${ZFX_CCACHE})
 endif()
+
+# Parsing the standard library is most of the work of compiling a file, so targets reuse zfx_headers, which does it once.
+set(ZFX_STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <variant>
+                         <vector>)
+# clang would refuse a cached one for the dates of its files.
+add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+file(CONFIGURE OUTPUT empty.cpp CONTENT "")
+add_library(zfx_headers OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_precompile_headers(zfx_headers PRIVATE ${ZFX_STANDARD_HEADERS})
