@@ -43,7 +43,8 @@ ExcelValue ToText(ExcelValue value) {
   switch (value.type) {
     case ValueType::Blank: return ExcelValue::Text({});
     case ValueType::Number: return ExcelValue::Text(GeneralText(value.number));
-    case ValueType::Boolean: return ExcelValue::Text(value.number != 0 ? u"TRUE" : u"FALSE");
+    case ValueType::Boolean:
+      return value.number != 0 ? ExcelValue::Text(u"TRUE") : ExcelValue::Text(u"FALSE");
     default: return value;
   }
 }
