@@ -43,8 +43,7 @@ ExcelValue ToText(ExcelValue value) {
   switch (value.type) {
     case ValueType::Blank: return ExcelValue::Text({});
     case ValueType::Number: return ExcelValue::Text(GeneralText(value.number));
-    case ValueType::Boolean:
-      return value.number != 0 ? ExcelValue::Text(u"TRUE") : ExcelValue::Text(u"FALSE");
+    case ValueType::Boolean: return ExcelValue::Text(ToUtf16(value.number != 0 ? "TRUE" : "FALSE"));
     default: return value;
   }
 }
