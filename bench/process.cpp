@@ -25,8 +25,9 @@ double RunZfx(std::vector<std::string> arguments) {
 
   int status = 0;
   rusage usage{};
-  if (error != 0 || wait4(child, &status, 0, &usage) != child || status != 0)
+  if (error != 0 || wait4(child, &status, 0, &usage) != child || status != 0) {
     throw std::runtime_error("zfx failed");
+  }
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 

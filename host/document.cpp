@@ -96,8 +96,9 @@ std::vector<Property> Document::Properties() {
                             .pPasswordOptions = m_passwords.Options()};
   Check(fltReadFileMetaDataItems(&request));
   std::vector<Property> properties;
-  for (const _METADATAITEM& item : store.items)
+  for (const _METADATAITEM& item : store.items) {
     properties.push_back({ToUtf8(item.szKey), ToUtf8(item.szValue)});
+  }
   return properties;
 }
 

@@ -82,8 +82,9 @@ class PngEncoder final : public Encoder {
   /// With a valid header and writes that never fail, libpng can only run out of memory.
   template <typename Calls>
   void Call(Calls calls) {
-    if (!m_writer.info || !Succeeds(png_jmpbuf(m_writer.png), [&] { calls(m_writer.png); }))
+    if (!m_writer.info || !Succeeds(png_jmpbuf(m_writer.png), [&] { calls(m_writer.png); })) {
       throw std::bad_alloc();
+    }
   }
 
   PngWriter m_writer;

@@ -75,8 +75,9 @@ OutputFile::~OutputFile() {
 
 void OutputFile::Commit() {
   if (!Flushes(Stream()) || std::fclose(m_stream.release()) != 0) throw CannotWrite(m_name);
-  if (!m_draftName.empty() && std::rename(m_draftName.c_str(), m_name.c_str()) != 0)
+  if (!m_draftName.empty() && std::rename(m_draftName.c_str(), m_name.c_str()) != 0) {
     throw CannotWrite(m_name);
+  }
   m_draftName.clear();
 }
 

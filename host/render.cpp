@@ -34,8 +34,9 @@ ImageFormat FormatOf(const Settings& settings) {
 
 /// Empty for stdout.
 std::optional<NamePattern> PatternOf(const Settings& settings, ImageFormat format) {
-  if (!settings.output)
+  if (!settings.output) {
     return NamePattern::After(settings.file, format == ImageFormat::Ppm ? ".ppm" : ".png");
+  }
   if (settings.output == kStdout) return std::nullopt;
   return NamePattern(*settings.output);
 }

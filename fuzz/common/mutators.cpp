@@ -139,8 +139,9 @@ class MarkupMutation {
 std::vector<biff::XlsbRecord> ListRecords(const std::string& bytes) {
   std::vector<biff::XlsbRecord> records;
   PassOverFailure([&] {
-    for (const biff::XlsbRecord& record : biff::XlsbRecordList(testing::ViewOf(bytes)))
+    for (const biff::XlsbRecord& record : biff::XlsbRecordList(testing::ViewOf(bytes))) {
       records.push_back(record);
+    }
   });
   return records;
 }

@@ -84,8 +84,9 @@ void DrawPages(std::string file, std::string_view optionBytes) {
   const InfoAnswer answer = host.Info();
   if (answer.status != Z_SUCCESS) return;
   const std::int32_t count = answer.info.TotalPages;
-  for (const std::int32_t page : std::set{1, count / 2 + 1, count})
+  for (const std::int32_t page : std::set{1, count / 2 + 1, count}) {
     DrawPage(host, page, options.WantsThumbnail());
+  }
   host.Properties();
 }
 

@@ -39,8 +39,9 @@ struct Header {
 
 Header ReadHeader(Bytes file) {
   const std::uint32_t size = NumberAt(file, 14, 4);
-  if (size == kCoreHeaderSize)
+  if (size == kCoreHeaderSize) {
     return {size, NumberAt(file, 18, 2), NumberAt(file, 20, 2), NumberAt(file, 24, 2)};
+  }
   return {size, static_cast<std::int32_t>(NumberAt(file, 18, 4)),
           static_cast<std::int32_t>(NumberAt(file, 22, 4)), NumberAt(file, 28, 2),
           static_cast<Compression>(NumberAt(file, 30, 4))};

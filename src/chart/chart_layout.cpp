@@ -48,8 +48,9 @@ void LimitLabels(AxisLayout& layout, const Plot& plot, const Z_RECTD& frame, con
   const Z_POINTD room = plot.isRadar ? Z_POINTD{frame.width / 4, 2 * plot.rect.height / count}
                         : areBeside  ? Z_POINTD{frame.width / 3, plot.rect.height / count}
                                      : Z_POINTD{frame.height / 2, 0};
-  for (AxisLabel& label : labels)
+  for (AxisLabel& label : labels) {
     label.text = Shortened(Wrapped(std::move(label.text), room, font), room.x, font);
+  }
 }
 
 AxisLayout LayOutAxis(const Axis& axis, const Axis& other, const _PlotArea& plotArea, const Plot& plot,

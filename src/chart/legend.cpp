@@ -167,8 +167,9 @@ void TakeRoom(const Legend& legend, const Z_RECTD& box, Z_RECTD& remaining) {
 /// The author's box has as many columns as it takes to show every entry and as its width allows. Where that
 /// is not enough it grows.
 Grid PlaceManually(const Z_RECTD& place, const Grid& automatic, int count, const EntrySize& size) {
-  if (!HasArea(place))
+  if (!HasArea(place)) {
     return {{place.x, place.y, automatic.box.width, automatic.box.height}, automatic.columns};
+  }
   const int needed = DivideUp(count, CountFitting(place.height, size.TightHeight()));
   const int columns =
       std::min(std::max(needed, automatic.columns), CountFitting(place.width, size.TightWidth()));

@@ -72,8 +72,9 @@ TextBlock LayOutPieTitle(const _CHARTSPACE& space, double maxWidth, const Genera
   const Series& series = space.plotArea.series.front();
   Title::_Run run{{}, {{.dHeight = context.FontHeight(18), .lfWeight = kBoldWeight, .lfFaceName = u"Arial"}}};
   if (space.title) {
-    for (const Title::_Run& own : space.title->runs)
+    for (const Title::_Run& own : space.title->runs) {
       run.text += Head(own.text, limits::kMaxChartText + 1 - run.text.size());
+    }
   } else if (!series.defaultName) {
     run.text = series.name;
   }

@@ -49,8 +49,9 @@ TitleLayout LayOutAxisTitle(const Title& title, Side axPos, const Z_RECTD& frame
 void DrawTitle(Engine& engine, const TitleLayout& title) {
   const Z_RECTD& box = title.box;
   DrawBox(engine, title.shapePr, box);
-  if (!title.isUpright)
+  if (!title.isUpright) {
     return DrawTextBlock(engine, title.text, {Center(box).x - title.text.size.x / 2, box.y});
+  }
   const Z_POINTD corner{box.x, Bottom(box)};
   const TransformScope turned(engine, TurnAbout(corner, -90));
   DrawTextBlock(engine, title.text, corner);

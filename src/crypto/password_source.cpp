@@ -29,8 +29,9 @@ const char16_t* PasswordSource::AskHost() {
   if (!options || !options->pfnPassword) return nullptr;
   const char16_t* password = nullptr;
   Check(options->pfnPassword(m_access.fileName, &password, options->pUserData));
-  if (password == m_fromCallback.get() || (m_access.slot && password == m_access.slot->pszPassword))
+  if (password == m_fromCallback.get() || (m_access.slot && password == m_access.slot->pszPassword)) {
     return nullptr;
+  }
   m_fromCallback.reset(password);
   return password;
 }

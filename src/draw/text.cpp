@@ -100,8 +100,9 @@ std::size_t DrawFont::CountFitting(std::u16string_view text, double width) const
 void DrawFont::Draw(std::u16string_view text, Z_POINTD origin, Color color, TextAlignment alignment) const {
   if (text.empty() || !m_font) return;
   const DrawBrush brush = SetDrawBrush(*m_engine, SolidFill(color));
-  if (brush)
+  if (brush) {
     Check(m_engine->DrawStringAt(text, *m_font, *brush, origin, *CreateDrawFormat(*m_engine, alignment)));
+  }
 }
 
 void DrawFont::Draw(std::u16string_view text, const Z_RECTD& rect, Color color,
@@ -109,15 +110,17 @@ void DrawFont::Draw(std::u16string_view text, const Z_RECTD& rect, Color color,
   if (rect.width == 0 && rect.height == 0) return Draw(text, Z_POINTD{rect.x, rect.y}, color, alignment);
   if (text.empty() || !m_font) return;
   const DrawBrush brush = SetDrawBrush(*m_engine, SolidFill(color));
-  if (brush)
+  if (brush) {
     Check(m_engine->DrawStringInRect(text, *m_font, *brush, rect, *CreateDrawFormat(*m_engine, alignment)));
+  }
 }
 
 DrawPath DrawFont::GetDrawStringPath(std::u16string_view text, Z_POINTD origin,
                                      TextAlignment alignment) const {
   DrawPath path = CreateDrawPath(*m_engine);
-  if (m_font)
+  if (m_font) {
     Check(path->AddString(*m_engine, text, *m_font, origin, *CreateDrawFormat(*m_engine, alignment)));
+  }
   return path;
 }
 

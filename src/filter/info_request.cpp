@@ -69,8 +69,9 @@ class InfoRequest {
 
   void ServeAfterReset(MYDATA& record) {
     // Asked from a callback of a request that still reads the record, so its parse has to stay.
-    if (record.lock.IsReadByThisThread())
+    if (record.lock.IsReadByThisThread()) {
       return FillFileInfo(Load(record.source.Open(m_request.pszFileName)));
+    }
     const ReaderWriterLockHolder writing(record.lock, Access::Write);
     if (!IsCurrent(record)) Refill(record);
     FillFileInfo(record.parse->workbook);

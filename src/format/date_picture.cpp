@@ -87,8 +87,9 @@ bool IsLongDate(const std::vector<DateField>& fields) {
         fields, [&](const DateField& field) { return field.symbol == letter && field.length >= 4; });
   };
   const auto belongs = [](const DateField& field) {
-    if (field.unit == DateUnit::Literal)
+    if (field.unit == DateUnit::Literal) {
       return field.symbol == u' ' || field.symbol == u',' || field.symbol == u'.';
+    }
     return IsOneOf(field.unit, {DateUnit::Year, DateUnit::Month, DateUnit::Day, DateUnit::Weekday});
   };
   return hasInFull(u'd') && hasInFull(u'm') && hasInFull(u'y') && std::ranges::all_of(fields, belongs);

@@ -48,8 +48,9 @@ bool TakeField(std::string_view& text, std::string_view prefix, int min, int max
 /// In days.
 std::optional<double> ParseIsoTime(std::string_view text) {
   _XLSDATETIME time;
-  if (!TakeField(text, "", 0, 24, time.hour) || !TakeField(text, ":", 0, 59, time.minute))
+  if (!TakeField(text, "", 0, 24, time.hour) || !TakeField(text, ":", 0, 59, time.minute)) {
     return std::nullopt;
+  }
   const std::optional<double> seconds = text.starts_with(':') ? ReadDouble(text.substr(1)) : 0.0;
   if (!seconds || *seconds < 0 || *seconds >= 61) return std::nullopt;
   return ((time.hour * 60 + time.minute) * 60 + *seconds) * 1000 / kMillisecondsPerDay;
@@ -94,8 +95,9 @@ std::optional<double> CalculateSerial(const _XLSDATETIME& dateTime, DateSystem s
   const double seconds = (dateTime.hour * 60.0 + dateTime.minute) * 60 + dateTime.second;
   const double serial = SerialOfDay(firstOfMonth, system) + dateTime.day - 1 +
                         (seconds * 1000 + dateTime.millisecond) / kMillisecondsPerDay;
-  if (serial < SerialOfDay(kFirstDay, system) || serial >= SerialOfDay(kLastDay, system) + 1)
+  if (serial < SerialOfDay(kFirstDay, system) || serial >= SerialOfDay(kLastDay, system) + 1) {
     return std::nullopt;
+  }
   return serial;
 }
 

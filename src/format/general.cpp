@@ -42,8 +42,9 @@ std::u16string WithSign(double value, std::u16string text) {
 std::u16string ScientificText(const Decimal& number, int minDecimals = 0) {
   const Decimal mantissa = number.Scaled(-number.Exponent());
   std::u16string text = mantissa.Text();
-  for (int decimals = mantissa.Decimals(); decimals < minDecimals; ++decimals)
+  for (int decimals = mantissa.Decimals(); decimals < minDecimals; ++decimals) {
     text += decimals == 0 ? u".0" : u"0";
+  }
   format::AppendExponent(text, number.Exponent(), 2);
   return text;
 }
@@ -93,8 +94,9 @@ std::u16string FitGeneralText(double value, double cellWidth, const GeneralMetri
   const int integerDigits = std::max(number.IntegerDigits(), 1);
 
   if (integerDigits > room) {
-    if (room >= kRoomForLarge)
+    if (room >= kRoomForLarge) {
       return WithSign(value, LargeText(number, std::clamp(room - kFrameOfLarge, 0, kMaxMantissaDecimals)));
+    }
     std::u16string hashes(std::max(NearestCountIn(cellWidth - kCellPadding, metrics.hash) - 1, 0), u'#');
     return hashes;
   }

@@ -138,8 +138,9 @@ std::u16string NumberFormat::Format(double value, DateSystem system) const {
   for (const Choice& choice : m_analysis->choices) {
     if (!choice.condition.Holds(value)) continue;
     const double shown = choice.marksSign ? std::abs(value) : value;
-    if (const auto* const number = std::get_if<NumberPicture>(&choice.picture))
+    if (const auto* const number = std::get_if<NumberPicture>(&choice.picture)) {
       return WriteNumber(*number, shown);
+    }
     std::optional<std::u16string> date = WriteDateTime(std::get<DatePicture>(choice.picture), shown, system);
     return date ? std::move(*date) : ShortGeneralText(value);
   }

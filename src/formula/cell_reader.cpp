@@ -37,8 +37,9 @@ ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
 void CellReader::GetRangeData(const MyCellBounds& area,
                               const std::function<void(const ExcelValue&)>& visit) const {
   const auto read = [&](const MyXlsxObject& cell) {
-    if (cell.IsNumeric() || cell.type == CellType::Boolean || cell.type == CellType::Error)
+    if (cell.IsNumeric() || cell.type == CellType::Boolean || cell.type == CellType::Error) {
       visit(ValueOf(cell));
+    }
   };
   ForEachCell(m_sheet.cellTable, area, m_budget, [&](const MyXlsxObject& cell) {
     if (m_onRead) m_onRead(cell);

@@ -37,8 +37,9 @@ std::optional<int> CompareTexts(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 std::optional<int> Compare(const ExcelValue& a, const ExcelValue& b) {
-  if (a.type != b.type && a.type != ValueType::Blank && b.type != ValueType::Blank)
+  if (a.type != b.type && a.type != ValueType::Blank && b.type != ValueType::Blank) {
     return Order(a.type, b.type);
+  }
   if (a.type == ValueType::Text || b.type == ValueType::Text) return CompareTexts(a.text, b.text);
   return CompareNumbers(a.number, b.number);
 }

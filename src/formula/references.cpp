@@ -21,8 +21,9 @@ std::uint32_t Shift(std::uint32_t line, std::uint32_t from, std::uint32_t to, st
 
 CellRef ResolveRefCorner(CellRef corner, CellKey origin, CellKey cell) {
   if (!corner.absCol) corner.col = Shift(corner.col, origin.col, cell.col, limits::kMaxColumn);
-  if (!corner.absRow && corner.row != 0)
+  if (!corner.absRow && corner.row != 0) {
     corner.row = Shift(corner.row, origin.row, cell.row, limits::kMaxRow);
+  }
   return corner;
 }
 
@@ -57,8 +58,9 @@ std::optional<MyCellBounds> ResolveTableRef(const TableRef& ref, std::span<const
                                             WorkBudget& budget) {
   if (!budget.Spend(tables.size() * (1 + ref.table.size()))) return std::nullopt;
   const auto table = std::ranges::find(tables, ref.table, &Table::name);
-  if (table == tables.end() || !budget.Spend(table->columns.size() * (1 + ref.column.size())))
+  if (table == tables.end() || !budget.Spend(table->columns.size() * (1 + ref.column.size()))) {
     return std::nullopt;
+  }
   const auto column = std::ranges::find(table->columns, ref.column, &TableColumn::name);
   if (column == table->columns.end()) return std::nullopt;
 

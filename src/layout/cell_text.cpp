@@ -106,8 +106,9 @@ void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view tex
 }
 
 std::u16string_view CellTextLayout::CutToLimit(std::u16string_view text) {
-  if (text.size() <= limits::kShortText || m_longTextTotal > limits::kMaxLongTextTotal)
+  if (text.size() <= limits::kShortText || m_longTextTotal > limits::kMaxLongTextTotal) {
     return Head(text, limits::kShortText);
+  }
   text = Head(text, m_text.isWrapped ? limits::kMaxWrappedText : limits::kMaxUnwrappedText);
   m_longTextTotal += text.size();
   return text;

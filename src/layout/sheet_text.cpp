@@ -40,8 +40,9 @@ class SheetMeasurer {
     double growth = 0;
     for (const MyXlsxObject& cell : row) {
       if (!m_layout.HasContent(cell) || m_sheet.grid.IsHidden(cell.Key())) continue;
-      if (GetCellFill(m_styles, cell).kind != BrushKind::None || GetCellBorder(m_styles, cell).HasSides())
+      if (GetCellFill(m_styles, cell).kind != BrushKind::None || GetCellBorder(m_styles, cell).HasSides()) {
         break;
+      }
       if (GetRange(cell).First() != cell.Key()) continue;
       m_poll.CheckTimeoutAt(m_cellCount++);
       const Z_RECTD rect = GetTextRect(cell);

@@ -21,8 +21,9 @@ std::optional<NumberSummary> SummarizeNumbers(CellTable& cells, std::span<const 
                                               StepBudget& budget) {
   NumberSummary numbers;
   const auto add = [&](const MyXlsxObject& cell) {
-    if (cell.IsNumeric())
+    if (cell.IsNumeric()) {
       numbers = {numbers.count + 1, std::min(numbers.min, cell.value), std::max(numbers.max, cell.value)};
+    }
   };
   for (const MyCellBounds& area : areas) {
     if (!ForEachStoredCell(cells, area, budget, add)) return std::nullopt;
@@ -38,8 +39,9 @@ void ResolveGraphicRules(const SheetRules& rules, MyWorksheet& sheet, StepBudget
   for (const auto& [areas, bar] : rules.dataBars) {
     const std::optional<NumberSummary> numbers = SummarizeNumbers(sheet.cellTable, areas, budget);
     if (!numbers) continue;
-    for (const MyCellBounds& area : areas)
+    for (const MyCellBounds& area : areas) {
       bars.emplace_back(area, DataBar{bar.color, numbers->min, numbers->max});
+    }
   }
   sheet.dataBars = RangeMap<DataBar>(std::move(bars));
 

@@ -32,8 +32,9 @@ PageSize GetPageDimensions(const XlsxOptions& options, const Z_RECTD& sheetSize)
 }
 
 void AddStrip(Strips& strips, std::int32_t start, std::int32_t size) {
-  if (strips.size() == limits::kMaxPageStrips || size > limits::kMaxSheetExtent)
+  if (strips.size() == limits::kMaxPageStrips || size > limits::kMaxSheetExtent) {
     throw Failure(Status::NoMemory);
+  }
   strips.push_back({start, size});
 }
 

@@ -127,8 +127,9 @@ class RulePass {
     for (const ReadyRule& rule : m_rules) {
       if (m_budget.IsSpent()) break;
       const auto* condition = std::get_if<ValueCondition>(&rule.condition);
-      if (condition ? Holds(*condition, value) : Holds(std::get<CompiledFormula>(rule.condition), key))
+      if (condition ? Holds(*condition, value) : Holds(std::get<CompiledFormula>(rule.condition), key)) {
         return rule.dxfId;
+      }
     }
     return kNoIndex;
   }

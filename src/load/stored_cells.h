@@ -17,8 +17,9 @@ bool ForEachStoredCell(CellTable& cells, const MyCellBounds& area, StepBudget& b
 
   const std::span<MyXlsxObject> all = cells.All();
   cells.ForEachRowIn(area, [&](std::span<const MyXlsxObject> row) {
-    if (budget.Spend(row.size()))
+    if (budget.Spend(row.size())) {
       std::ranges::for_each(all.subspan(row.data() - all.data(), row.size()), visit);
+    }
   });
   return !budget.IsSpent();
 }

@@ -28,8 +28,9 @@ class CellSelector {
   bool Keeps(const MyXlsxObject& cell, bool isEmptyFormula) {
     const CellKey key = cell.Key();
     // In XML the first cell of a visible column opens the bounds, whatever it holds.
-    if (!m_bounds && !m_isBinary && !m_sheet.grid.columns.Data(key.col).bHidden)
+    if (!m_bounds && !m_isBinary && !m_sheet.grid.columns.Data(key.col).bHidden) {
       m_bounds = MyCellBounds::Of(key);
+    }
     if (!cell.IsEmpty() && IsInsideBounds(key)) return true;
 
     const CellUse use = cell.IsEmpty() ? UseOfEmpty(cell, isEmptyFormula) : UseByVisibility(key);
@@ -56,8 +57,9 @@ class CellSelector {
   /// keeps its row's format off its place.
   bool MattersUnseen(const MyXlsxObject& cell) const {
     if (cell.merged) return true;
-    if (m_styles.GetCellXF(cell.styleIndex).alignment.horizontal == HorizontalAlignment::CenterContinuous)
+    if (m_styles.GetCellXF(cell.styleIndex).alignment.horizontal == HorizontalAlignment::CenterContinuous) {
       return true;
+    }
     const std::int32_t rowStyle = m_sheet.grid.rows.Data(cell.uRow).styleIndex;
     return rowStyle != kNoIndex && !m_styles.IsInvisibleStyle(rowStyle, false, m_sheet.clBackColor);
   }
@@ -146,8 +148,9 @@ void SetSheetRange(const LoadContext& context, std::optional<CellKey> printAreaE
                    MyWorksheet& sheet) {
   sheet.emptyFormulaCells = CellTable(std::move(content.emptyFormulaCells));
   MyCellBounds bounds = SelectCells(context, printAreaEnd, content, sheet);
-  if (!std::ranges::is_sorted(content.cells, {}, &MyXlsxObject::Key))
+  if (!std::ranges::is_sorted(content.cells, {}, &MyXlsxObject::Key)) {
     context.ChargeSort(content.cells.size());
+  }
   sheet.cellTable = CellTable(std::move(content.cells));
   if (!printAreaEnd) {
     for (const MyCellBounds& range : sheet.mergedCells.All()) bounds.Widen(range);

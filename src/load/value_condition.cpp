@@ -71,8 +71,9 @@ bool HoldsForNumber(CfOperator comparison, const CellValue& cell, double bound, 
 std::optional<ValueCondition> MakeCellIsCondition(const CfRule& rule) {
   const CfOperator comparison = rule.comparison;
   const std::optional<std::u16string> quoted = ReadQuotedText(rule.formula);
-  if (comparison >= ContainsText)
+  if (comparison >= ContainsText) {
     return MakeTextCondition(comparison, rule.text.empty() ? quoted.value_or(rule.formula) : rule.text);
+  }
   if (quoted) return MakeTextCondition(comparison, *quoted);
   if (rule.formula == u"TRUE" || rule.formula == u"FALSE") return MakeTextCondition(comparison, rule.formula);
 

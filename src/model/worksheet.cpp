@@ -14,8 +14,9 @@ bool MyWorksheet::IsEmptySheet() const {
 
 SharedStringItem GetCellString(const MyXlsxObject& cell, const MyWorksheet& sheet,
                                const SharedStringTable& sharedStrings) {
-  if (cell.type == CellType::Boolean && cell.textIndex == kNoText)
+  if (cell.type == CellType::Boolean && cell.textIndex == kNoText) {
     return {cell.value != 0 ? u"TRUE" : u"FALSE"};
+  }
   return (cell.type == CellType::SharedString ? sharedStrings : sheet.strings)
       .GetSharedStringItem(cell.textIndex);
 }

@@ -73,8 +73,9 @@ class CellTextPainter {
     const bool isConfined = !row || text->isWrapped;
     const Z_RECTD room =
         isConfined || FitsAcross(*text, placed.rect) ? placed.rect : GetOverflowRoom(*row, placed);
-    if (placed.cell.IsNumeric() && !FitsAcross(*text, room))
+    if (placed.cell.IsNumeric() && !FitsAcross(*text, room)) {
       text = &m_layout.FitNumber(placed.cell, placed.rect);
+    }
     if (!isConfined) {
       m_background.ClearTextBkgnd(*row, std::max(text->Left(), room.x), std::min(text->Right(), Right(room)));
     }
@@ -97,8 +98,9 @@ class CellTextPainter {
     for (const _XLSSTRING& run : text.box.Runs(line)) {
       const double em = run.font->lf.PixelHeight();
       const Z_RECTD box{at.x, at.y + line.height - em, run.width, em};
-      if (Touches(Inflated(box, em / 2, em / 2), shown))
+      if (Touches(Inflated(box, em / 2, em / 2), shown)) {
         GetDrawFont(*run.font).Draw(run.text, Z_POINTD{box.x, box.y}, run.color);
+      }
       at.x += run.width;
     }
   }

@@ -92,8 +92,10 @@ void PageCells::FindRows() {
 
 void PageCells::FindGaps(const PageRow& row) {
   const MyWorksheet& sheet = m_page.sheet;
-  if (row.styleIndex < 0 || m_page.workbook.styles.IsInvisibleStyle(row.styleIndex, false, sheet.clBackColor))
+  if (row.styleIndex < 0 ||
+      m_page.workbook.styles.IsInvisibleStyle(row.styleIndex, false, sheet.clBackColor)) {
     return;
+  }
   const std::uint32_t last = std::min<std::uint32_t>(m_page.pageCells.ColLast, row.cells.back().uCol);
   for (std::uint32_t col = FirstShownLine(sheet.grid.columns, m_page.pageCells.ColFirst);
        col <= last && m_gaps.size() < limits::kMaxGapCells;

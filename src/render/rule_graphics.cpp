@@ -12,8 +12,9 @@ void DrawCellDataBar(const PageContext& page, const PlacedCell& placed) {
   Z_RECTD rect = placed.rect;
   rect.width = bar->GetLength(cell.value, rect.width);
   rect.height -= kGapBelow;
-  if (HasArea(rect))
+  if (HasArea(rect)) {
     AddDrawRectangle(page.engine, {}, SetDrawBrush(page.engine, SolidFill(*bar->color)), rect);
+  }
 }
 
 bool IconPainter::DrawCellIconSet(const MyXlsxObject& cell, const CellText& text) {

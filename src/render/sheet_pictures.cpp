@@ -82,8 +82,9 @@ void DrawEmbeddedObjects(const PageContext& page, PartImages& images) {
   for (const std::size_t place : page.sheet.embeddedObjIndex.FindTouching(page.ToGrid(page.pageRect))) {
     const EmbeddedObject& object = page.sheet.embeddedObjs[place];
     if (!HasArea(object.box)) continue;
-    if (const Bitmap* image = loadPicture(object.rId))
+    if (const Bitmap* image = loadPicture(object.rId)) {
       AddDrawImage(page.engine, *image, page.ToSheet(object.box));
+    }
   }
 }
 

@@ -87,8 +87,9 @@ void DrawSlicerObject(const PageContext& page, SlicerSource& source, XmlNode ref
   for (std::size_t index = 0; index < slicer.items.size() && buttons[index].y <= Bottom(page.pageRect);
        ++index) {
     const _SLICERITEM& item = slicer.items[index];
-    if (page.IsObjectInsidePage(buttons[index]))
+    if (page.IsObjectInsidePage(buttons[index])) {
       DrawButton(page, buttons[index], item.caption, source.GetFormat(item));
+    }
     page.poll.Charge(1);
   }
 }

@@ -47,8 +47,9 @@ XmlNode FindSourceField(std::span<const XmlNode> pivotCaches, std::int32_t id, s
   XmlNode first;
   for (const XmlNode pivotCache : pivotCaches) {
     const XmlNode field = FindCacheField(pivotCache, name);
-    if (field && XmlInt(FindExtension(pivotCache, "x14:pivotCacheDefinition"), "pivotCacheId") == id)
+    if (field && XmlInt(FindExtension(pivotCache, "x14:pivotCacheDefinition"), "pivotCacheId") == id) {
       return field;
+    }
     if (!first) first = field;
   }
   return first;
@@ -76,8 +77,9 @@ std::vector<_SLICERITEM> GetPivotItems(const PageContext& page, XmlNode list, Xm
 }
 
 std::u16string GetCaption(const Xlsx& workbook, const MyWorksheet& sheet, const MyXlsxObject& cell) {
-  if (cell.IsNumeric())
+  if (cell.IsNumeric()) {
     return GetCellFormatString(workbook.styles, sheet, cell).Format(cell.value, workbook.dateSystem);
+  }
   return std::u16string(
       GetCellString(cell, sheet, workbook.sharedStrings).text.substr(0, limits::kMaxUnwrappedText));
 }
@@ -177,8 +179,9 @@ std::vector<_SLICERITEM> SlicerSource::GetSlicerTabularData(XmlNode cache) {
   if (!m_pivotCaches) {
     const std::size_t first = m_documents.size();
     m_pivotCaches = LoadParts(m_page.workbook.workbookPart.relationships, "pivotCacheDefinition");
-    for (const XmlDocument& part : std::span(m_documents).subspan(first))
+    for (const XmlDocument& part : std::span(m_documents).subspan(first)) {
       m_pivotCacheBytes += part.TextSize();
+    }
   }
   constexpr std::size_t kSearchedBytesPerStep = 4;
   m_page.poll.Charge(m_pivotCacheBytes / kSearchedBytesPerStep);

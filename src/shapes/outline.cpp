@@ -165,8 +165,9 @@ void DrawMLShape(Engine& engine, const _MYSHAPE& shape, std::string_view presetN
 void DrawCustomGeometry(Engine& engine, const _MYSHAPE& shape, XmlNode element, Z_POINTD dpi) {
   Geometry geometry(element);
   for (_SHAPEPATH& path : geometry.paths) {
-    if (std::ranges::count(path.commands, PathVerb::Close, &PathCommand::verb) == 0)
+    if (std::ranges::count(path.commands, PathVerb::Close, &PathCommand::verb) == 0) {
       path.fill = PathFill::None;
+    }
   }
   DrawShapePaths(engine, shape, geometry, EmuToPixels({1, 1}, dpi), {});
 }

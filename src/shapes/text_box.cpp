@@ -40,8 +40,9 @@ Z_RECTD GetTextArea(const Z_RECTD& box, XmlNode bodyProperties, Z_POINTD dpi) {
 void DrawPiece(Engine& engine, const ShapeTextPiece& piece, Z_POINTD origin) {
   const ShapeRun& run = *piece.run;
   const DrawFont font(engine, run.font);
-  if (run.outline.style == PenStyle::None || piece.text.size() > limits::kMaxOutlinedText)
+  if (run.outline.style == PenStyle::None || piece.text.size() > limits::kMaxOutlinedText) {
     return font.Draw(piece.text, origin, run.color);
+  }
   StrokeAndFillDrawPath(engine, font.GetDrawStringPath(piece.text, origin), SetDrawPen(engine, run.outline),
                         SetDrawBrush(engine, SolidFill(run.color)));
 }
@@ -72,8 +73,9 @@ void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode b
   const double top = isMiddle ? Center(area).y - text.height / 2 : area.y;
   for (const ShapeTextLine& line : text.lines) {
     const double left = line.isCentered ? std::floor(Center(frame.box).x - line.width / 2) : area.x;
-    for (const ShapeTextPiece& piece : line.pieces)
+    for (const ShapeTextPiece& piece : line.pieces) {
       DrawPiece(context.engine, piece, {left + piece.x, top + line.y});
+    }
   }
 }
 

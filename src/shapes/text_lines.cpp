@@ -17,8 +17,9 @@ std::size_t CheckBounds(const DrawFont& font, std::u16string_view text, double r
   const std::size_t fitting = font.CountFitting(text, room);
   if (fitting == text.size()) return fitting;
   if (text[fitting] == u' ') return std::min(text.find_first_not_of(u' ', fitting), text.size());
-  if (const std::size_t blank = text.rfind(u' ', fitting); blank != std::u16string_view::npos)
+  if (const std::size_t blank = text.rfind(u' ', fitting); blank != std::u16string_view::npos) {
     return blank + 1;
+  }
   if (!isLineEmpty) return 0;
   const std::size_t firstCharacter = text.size() > 1 && IsHighSurrogate(text.front()) ? 2 : 1;
   return std::max(fitting, firstCharacter);

@@ -55,8 +55,9 @@ ShapeParagraph ReadParagraph(const DrawingContext& context, XmlNode element, con
       paragraph.runs.push_back(MakeRun(context, base, XmlChild(child, "a:rPr"), TakeRoom(*text, room)));
     }
   }
-  if (paragraph.runs.empty())
+  if (paragraph.runs.empty()) {
     paragraph.runs.push_back(MakeRun(context, base, XmlChild(element, "a:endParaRPr"), TakeRoom("", room)));
+  }
   return paragraph;
 }
 
@@ -67,8 +68,10 @@ std::vector<ShapeParagraph> ReadParagraphs(const DrawingContext& context, XmlNod
   const ShapeRun base = GetBaseRun(context, fontReference, background);
   std::vector<ShapeParagraph> paragraphs;
   std::size_t room = limits::kMaxShapeTextBytes;
-  for (XmlNode element = XmlChild(body, "a:p"); element && room > 0; element = XmlNextSibling(element, "a:p"))
+  for (XmlNode element = XmlChild(body, "a:p"); element && room > 0;
+       element = XmlNextSibling(element, "a:p")) {
     paragraphs.push_back(ReadParagraph(context, element, base, room));
+  }
   return paragraphs;
 }
 

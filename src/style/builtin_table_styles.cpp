@@ -176,8 +176,9 @@ Dxf MakeFormat(const Look& look, SchemeSlot accent, const Theme& theme) {
   if (look.fill) format.fill = {BrushKind::Solid, resolve(*look.fill), resolve(*look.fill)};
   MyBorder border;
   for (const auto& [letter, side] : kSides) {
-    if (look.lines.sides.find(letter) != std::string_view::npos)
+    if (look.lines.sides.find(letter) != std::string_view::npos) {
       border.*side = {PenStyle::Solid, resolve(look.lines.ink)};
+    }
   }
   if (border.HasSides()) format.border = border;
   return format;

@@ -172,8 +172,9 @@ MyLogFont ParseRunFont(XmlNode rPr, const XlsxStyles& styles, const Theme& theme
 Dxf ParseDxf(XmlNode element, const Palette& palette, double dpi) {
   Dxf dxf;
   if (const XmlNode border = XmlChild(element, "border")) dxf.border = ParseBorder(border, palette);
-  if (const XmlNode fill = XmlChild(element, "fill"))
+  if (const XmlNode fill = XmlChild(element, "fill")) {
     dxf.fill = ConvertFillToBrush(fill, palette, FillOwner::Dxf);
+  }
   if (const XmlNode font = XmlChild(element, "font")) dxf.font = ParseDxfFont(font, palette, dpi);
   if (const XmlNode format = XmlChild(element, "numFmt"); XmlHas(format, "formatCode")) {
     dxf.numberFormat = ParseNumberFormat(format);

@@ -31,8 +31,9 @@ std::optional<SchemeSlot> FindSchemeSlot(std::string_view name) { return FindNam
 
 Theme ParseTheme(XmlNode themeElements) {
   Theme theme;
-  if (const XmlNode colors = XmlChild(themeElements, "a:clrScheme"))
+  if (const XmlNode colors = XmlChild(themeElements, "a:clrScheme")) {
     theme.colorScheme = ParseColorScheme(colors);
+  }
   const XmlNode fonts = XmlChild(themeElements, "a:fontScheme");
   theme.majorFont =
       XmlText(XmlChild(fonts, "a:majorFont", "a:latin"), "typeface").substr(0, limits::kMaxFaceName);

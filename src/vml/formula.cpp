@@ -48,8 +48,9 @@ constexpr Named<double (*)(double, double, double)> kRealOperations[] = {
 };
 
 std::int32_t Compute(std::string_view operation, std::int32_t a, std::int32_t b, std::int32_t c) {
-  if (const auto inIntegers = FindNamed(kIntegerOperations, operation))
+  if (const auto inIntegers = FindNamed(kIntegerOperations, operation)) {
     return Wrapped((*inIntegers)(a, b, c));
+  }
   if (const auto inReals = FindNamed(kRealOperations, operation)) return FromReal((*inReals)(a, b, c));
   return 0;
 }

@@ -13,8 +13,9 @@ TEST(CellRef, IsReadAndWrittenOverTheWholeGrid) {
     EXPECT_EQ(CellRef::Parse(text), cell);
     EXPECT_EQ(MakeCellRefText(cell), text);
   }
-  for (const char* text : {"", "1A", "XFE1", "ZZZZZZZZZZ1"})
+  for (const char* text : {"", "1A", "XFE1", "ZZZZZZZZZZ1"}) {
     EXPECT_FALSE(CellRef::Parse(text).IsValid()) << text;
+  }
   EXPECT_EQ(CellRef::Parse("A99999999999").row, limits::kMaxRow);
 }
 

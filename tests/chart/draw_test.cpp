@@ -90,8 +90,9 @@ TEST(AreasAndLines, JoinTheirPointsAndLeaveGaps) {
       {{.type = "radarChart", .content = Ser(0, {"10", "", "0", "10"}), .yAxis = TenEachWay()},
        {"path [M 200,200 L 100,150 L 200,50]"}},
   };
-  for (const auto& [markup, shapes] : cases)
+  for (const auto& [markup, shapes] : cases) {
     EXPECT_EQ(Shapes(markup), shapes) << markup.type << markup.content;
+  }
 }
 
 TEST(AreasAndLines, LoseNoSegmentOfALongLine) {

@@ -126,8 +126,9 @@ TEST(Decryption, RefusesAPackageThatWasChangedOrCut) {
   changed[1].second[1000] ^= 1;
   Streams cut = EncryptStandard(package, kPassword, 128);
   cut[1].second.resize(5000);
-  for (const Streams& streams : {changed, cut})
+  for (const Streams& streams : {changed, cut}) {
     EXPECT_EQ(StatusOf([&] { Decrypted(streams); }), Status::InvalidFile);
+  }
 }
 
 }  // namespace

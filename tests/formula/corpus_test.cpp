@@ -36,8 +36,9 @@ std::string WithoutMarks(const std::filesystem::path& path) {
   XlsxPackage package(file, {});
   ZipEntries entries;
   for (const PackageEntry& entry : package.GetEntryList()->Entries()) {
-    if (!entry.name.ends_with(".xml") && !entry.name.ends_with(".rels") && !entry.name.ends_with(".vml"))
+    if (!entry.name.ends_with(".xml") && !entry.name.ends_with(".rels") && !entry.name.ends_with(".vml")) {
       continue;
+    }
     std::string& text = entries.emplace_back(entry.name, package.ExtractPackageText(entry.name)).second;
     for (std::size_t at = 0; (at = text.find(" ca=", at)) != std::string::npos;) text.replace(at, 3, " no");
   }

@@ -43,8 +43,9 @@ class Evaluator : public ::testing::Test {
   }
 
   void ExpectNotComputed(std::initializer_list<std::string_view> formulas) {
-    for (const std::string_view formula : formulas)
+    for (const std::string_view formula : formulas) {
       EXPECT_EQ(Shown(Evaluate(formula)), kNotComputed) << formula;
+    }
   }
 
   void Define(std::string_view name, std::string_view text, std::optional<std::size_t> sheet = {}) {
@@ -148,8 +149,9 @@ TEST_F(Evaluator, ResolvesReferences) {
 TEST_F(Evaluator, CountsRelativeReferencesFromTheOrigin) {
   const Case cases[] = {{"A1", "'5'"},         {"$A1", "2"},          {"A$1", "'abc'"},   {"$A$1", "1"},
                         {"SUM($A$1:A2)", "7"}, {"SUM(XFD:XFD)", "7"}, {"$A1048576", "1"}, {"ROW(A8)", "9"}};
-  for (const auto& [formula, result] : cases)
+  for (const auto& [formula, result] : cases) {
     EXPECT_EQ(Shown(Evaluate(formula, {6, 6}, {5, 5})), result) << formula;
+  }
 }
 
 TEST_F(Evaluator, ComputesLogicalFunctions) {
@@ -258,8 +260,9 @@ TEST_F(Evaluator, DrawsANewRandomNumberEachTime) {
   FormulaEvaluator evaluator(m_loaded.workbook, {}, {});
   const CompiledFormula formula(u"RAND()");
   std::set<double> drawn;
-  for (int i = 0; i < 1000; ++i)
+  for (int i = 0; i < 1000; ++i) {
     drawn.insert(evaluator.EvaluateTokens(formula, Sheet(), {1, 1}, {1, 1}).number);
+  }
   EXPECT_EQ(drawn.size(), 1000U);
   EXPECT_TRUE(*drawn.begin() >= 0 && *drawn.begin() < 0.1);
   EXPECT_TRUE(*drawn.rbegin() > 0.9 && *drawn.rbegin() < 1);

@@ -49,8 +49,9 @@ MyWorksheet Recalculated(const std::vector<std::string>& texts, AbortPoll poll =
 /// In `pattern`, {0} is the row above and {1} the row below.
 std::vector<std::string> FilledDown(std::string_view pattern, int rowCount) {
   std::vector<std::string> texts;
-  for (int row = 1; row <= rowCount; ++row)
+  for (int row = 1; row <= rowCount; ++row) {
     texts.push_back(fmt::format(fmt::runtime(pattern), row - 1, row + 1));
+  }
   return texts;
 }
 

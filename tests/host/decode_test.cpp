@@ -32,8 +32,9 @@ std::string Decoded(const std::string& file) {
   const int size = bitmap.BitsPerPixel / 8;
   for (int y = 0; y < std::min(bitmap.Height, 4); ++y) {
     for (int x = 0; x < std::min(bitmap.Width, 4); ++x) {
-      for (int i = size - 1; i >= 0; --i)
+      for (int i = size - 1; i >= 0; --i) {
         text += fmt::format("{:02X}", Z_GetBitmapRow(&bitmap, y)[x * size + i]);
+      }
       text += x + 1 < bitmap.Width ? " " : "/";
     }
   }

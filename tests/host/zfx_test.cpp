@@ -80,8 +80,9 @@ class Zfx : public ::testing::Test {
 
   std::set<std::string> Outputs() const {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_folder / "out"))
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder / "out")) {
       names.insert(entry.path().filename());
+    }
     return names;
   }
 
@@ -114,8 +115,9 @@ TEST_F(Zfx, InfoPrintsThePagesThatTheOptionsGive) {
       {"--paged --page-size 1x1.1 --pages 2 --whole-cells", "page 2: 96 x 100\n"},
       {"--paged --page-size 1x1.1 --pages 2 --sheet-width", "page 2: 60 x 106\n"},
   };
-  for (const auto& [options, text] : cases)
+  for (const auto& [options, text] : cases) {
     EXPECT_THAT(Run("info ../book.xlsx " + options).out, HasSubstr(text));
+  }
 }
 
 TEST_F(Zfx, PropertiesAreAlignedOrJsonAndCannotSteerTheTerminal) {

@@ -88,8 +88,9 @@ TEST(Sheet, LaysOutItsGridByTheFirstDefinitionOfEachLine) {
       {.uFlags = PageLayout::Paged});
   const XlsxGrid& grid = loaded.Sheet().grid;
   const double widths[] = {59.5, 70, 140, 70, 0, 59.5};
-  for (std::uint32_t column = 1; column <= 6; ++column)
+  for (std::uint32_t column = 1; column <= 6; ++column) {
     EXPECT_EQ(grid.columns.Size(column), widths[column - 1]);
+  }
   EXPECT_EQ(grid.rows.Offset(4), 20 + 0 + 40);
   EXPECT_EQ(grid.rows.Size(limits::kMaxRow), 4);
 }

@@ -83,8 +83,9 @@ TEST(CellLayer, LetsATextRunUpToTheNextValueOrMergedRange) {
        "",
        {"clip 0,0 70x20", Text("a", "3.75,-17.7 font(Calibri 22) brush(#FF0000)"), "unclip"}},
   };
-  for (const auto& [cells, afterRows, lines] : cases)
+  for (const auto& [cells, afterRows, lines] : cases) {
     EXPECT_EQ(Draw({Row(1, cells), formats, afterRows}), lines);
+  }
 }
 
 TEST(CellLayer, SetsRunsOfDifferentSizesOnOneBottom) {
@@ -106,8 +107,9 @@ TEST(CellLayer, NeverCutsANumber) {
       {NumberCell("B1", "123456789012", 2), Text("123456789012", "78.25,7") + smaller},
       {TextCell("A1", "a") + NumberCell("B1", "123456789012345", 1), Text("#########", "75.25,0.5")},
   };
-  for (const auto& [cells, text] : cases)
+  for (const auto& [cells, text] : cases) {
     EXPECT_EQ(Draw({Row(1, cells), formats}, {}, 1, "text").back(), text);
+  }
 }
 
 TEST(CellLayer, TakesGridLinesAndBordersOutFromUnderAText) {

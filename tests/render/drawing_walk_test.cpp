@@ -101,8 +101,9 @@ TEST_F(DrawingWalk, PutsObjectsWhereTheirAnchorsSay) {
                "</mc:Fallback></mc:AlternateContent>"),
        "path [M 75,25 L 105,35]"},
   };
-  for (const auto& [anchor, line] : cases)
+  for (const auto& [anchor, line] : cases) {
     EXPECT_THAT(Draw(WithDrawing(anchor)), ElementsAre(HasSubstr(line))) << anchor;
+  }
 }
 
 TEST_F(DrawingWalk, FollowsThePrintScaleAndTheMargins) {

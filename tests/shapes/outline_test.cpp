@@ -54,8 +54,9 @@ TEST(Preset, IsMirroredAndThenTurnedInItsBox) {
       {{box, 0, true}, "path [M 110,60 L 110,20 L 10,60 Z]"},
       {{box, 90, false, true}, "path [M 80,-10 L 40,-10 L 80,90 Z]"},
   };
-  for (const auto& [frame, path] : cases)
+  for (const auto& [frame, path] : cases) {
     EXPECT_THAT(Preset("rtTriangle", frame), ElementsAre(StartsWith(path)));
+  }
   EXPECT_THAT(Preset("Rect", {box}), ElementsAre());
 }
 

@@ -15,8 +15,9 @@ struct Case {
 };
 
 TEST(Hsl, GivesEveryColourBackAsItWas) {
-  for (std::uint32_t rgb = 0; rgb <= 0xFFFFFF; rgb += 0xFF)
+  for (std::uint32_t rgb = 0; rgb <= 0xFFFFFF; rgb += 0xFF) {
     ASSERT_EQ(FromHSLA(RGB2HSL(FromRgb(rgb))), FromRgb(rgb));
+  }
 }
 
 TEST(Theme, NamesItsFontsAndMayLackAScheme) {

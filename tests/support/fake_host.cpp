@@ -106,8 +106,9 @@ PropertiesAnswer FakeHost::Properties(const Edit<_METADATADISPATCH>& edit) {
                             .pPasswordOptions = &passwords};
   if (edit) edit(request);
   PropertiesAnswer answer{m_exports.readMetaData(&request)};
-  for (const _METADATAITEM& item : block.items)
+  for (const _METADATAITEM& item : block.items) {
     answer.items.emplace_back(ToUtf8(item.szKey), ToUtf8(item.szValue));
+  }
   return answer;
 }
 

@@ -56,8 +56,9 @@ std::pair<std::string, std::string> AppendTable(Sectors& file) {
   constexpr std::size_t kListedInHeader = 109 * 4;
   const std::string table = Padded(file.table, file.size, '\xFF');
   std::string ids;
-  for (std::size_t at = 0; at < table.size(); at += file.size)
+  for (std::size_t at = 0; at < table.size(); at += file.size) {
     ids += U32(file.Add(table.substr(at, file.size)));
+  }
 
   const std::size_t firstList = file.Count();
   for (std::size_t at = kListedInHeader; at < ids.size(); at += file.size - 4) {
@@ -137,8 +138,9 @@ Streams EncryptAgile(std::string_view package, std::u16string_view password, con
   };
 
   std::string stream = LittleEndian(package.size(), 8);
-  for (std::size_t at = 0; at < package.size(); at += 4096)
+  for (std::size_t at = 0; at < package.size(); at += 4096) {
     stream += underSecret(U32(at / 4096), package.substr(at, 4096));
+  }
   const std::string hmacKey(EVP_MD_get_size(hash), 'h');
   std::string hmac = hmacKey;
   HMAC(hash, hmacKey.data(), EVP_MD_get_size(hash), BytesOf(stream), stream.size(), Writable(hmac), nullptr);

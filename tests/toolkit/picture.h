@@ -38,15 +38,17 @@ class TestBitmap {
   std::uint32_t At(int x, int y) const {
     const int bytes = handle.BitsPerPixel / 8;
     std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i)
+    for (int i = 0; i < bytes; ++i) {
       value |= std::uint32_t{Z_GetBitmapRow(&handle, y)[x * bytes + i]} << (8 * i);
+    }
     return value;
   }
 
   std::vector<std::uint32_t> Pixels() const {
     std::vector<std::uint32_t> pixels;
-    for (int i = 0; i < handle.Width * handle.Height; ++i)
+    for (int i = 0; i < handle.Width * handle.Height; ++i) {
       pixels.push_back(At(i % handle.Width, i / handle.Width));
+    }
     return pixels;
   }
 

@@ -84,8 +84,9 @@ TEST_F(VmlDrawing, DrawsNothingOfWhatIsUnknownHiddenOrUnsound) {
                 <v:roundrect style="width:1e308in;height:9"/>
                 <v:roundrect style="width:9;height:9;rotation:1e308in"/>)"),
               IsEmpty());
-  for (const char* type : {"Note", "Radio", "checkbox", ""})
+  for (const char* type : {"Note", "Radio", "checkbox", ""}) {
     EXPECT_THAT(DrawShape(Control(type)), IsEmpty()) << type;
+  }
   EXPECT_THAT(Draw("<v:shape style='visibility:hidden'>" + Control("Button") + "</v:shape>"), IsEmpty());
   EXPECT_THAT(Draw("<v:shape>" + Control("Button") + "</v:shape>", {0, 0, 9, 0}), IsEmpty());
 }

@@ -19,8 +19,9 @@ std::string Figures(std::string_view path, const Z_RECTD& box = {0, 0, 128, 128}
   shape.formulas.AddVmlFormula("val 7");
   DrawVmlPath(engine, box, shape, {SetDrawPen(engine, SolidPen(kBlack))});
   std::string figures;
-  for (const std::string& line : engine.Lines())
+  for (const std::string& line : engine.Lines()) {
     figures += line.substr(line.find('['), line.find(']') - line.find('[') + 1);
+  }
   return figures;
 }
 

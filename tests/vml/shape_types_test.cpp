@@ -30,8 +30,9 @@ std::string Trace(std::int32_t type, const AdjustValues& adjust = AllOf(kDefault
 /// The highest n of the "@n" in a text, or -1.
 std::int32_t HighestReference(std::string_view text) {
   std::int32_t highest = -1;
-  for (TakeUntil(text, '@'); !text.empty(); TakeUntil(text, '@'))
+  for (TakeUntil(text, '@'); !text.empty(); TakeUntil(text, '@')) {
     highest = std::max(highest, ReadInteger(text).value());
+  }
   return highest;
 }
 
@@ -94,8 +95,9 @@ TEST(VmlShapeTypes, GivesKnownOutlines) {
       {102, AllOf(-1), "L 14400,21167 L 21600,17280 L 14400,12527 "},
       {187, {-1}, "[M 21600,10800 L 12709,8891 L 10800,0 L 8891,8891 "},
   };
-  for (const auto& [type, adjust, part] : cases)
+  for (const auto& [type, adjust, part] : cases) {
     EXPECT_THAT(Trace(type, adjust), ::testing::HasSubstr(std::string(part))) << type;
+  }
 }
 
 TEST(VmlShapeTypes, ScalesTheTextRectangleToTheBox) {

@@ -51,8 +51,9 @@ class Meter {
     m_unreported += nanoseconds;
     if (m_unreported < kLeastReport || !m_callback) return;
     const auto steps = static_cast<std::uint64_t>(std::exchange(m_unreported, 0) / kNanosecondsPerStep);
-    if (const Result answer = m_callback(steps, m_userData); answer != Z_SUCCESS)
+    if (const Result answer = m_callback(steps, m_userData); answer != Z_SUCCESS) {
       throw zbkrn::Stopped{answer};
+    }
   }
 
  private:

@@ -9,8 +9,9 @@ namespace {
 /// A large block is fresh from the system, and touching it page by page would cost more than the work on it.
 void AskForHugePages(void* memory, std::size_t size) {
   constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-  if (size >= 2 * kHugePage && std::align(kHugePage, kHugePage, memory, size))
+  if (size >= 2 * kHugePage && std::align(kHugePage, kHugePage, memory, size)) {
     madvise(memory, size, MADV_HUGEPAGE);
+  }
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ constexpr Hatch kHatches[] = {
 };
 
 _MyBrush MakeBrush(std::uint32_t pattern, std::optional<Color> foreground, std::optional<Color> background) {
-  if (pattern == kSolidPattern)
+  if (pattern == kSolidPattern) {
     return {BrushKind::Solid, foreground.value_or(kWhite), background.value_or(kWhite)};
+  }
   const std::uint32_t hatch = pattern - kFirstHatchPattern;
   if (hatch >= std::size(kHatches)) return {};
   return {BrushKind::Hatched, foreground.value_or(kBlack), background.value_or(kWhite), kHatches[hatch]};
@@ -130,8 +131,9 @@ class DxfBuilder {
       case XfProperty::FillForeground: m_foreground = ReadXlsbColor(data, m_palette); break;
       case XfProperty::FillBackground: m_background = ReadXlsbColor(data, m_palette); break;
       case XfProperty::GradientStop:
-        if (!m_firstStop)
+        if (!m_firstStop) {
           m_firstStop = ReadXlsbColor(data.Skip(kStopPositionSize), m_palette).value_or(kWhite);
+        }
         break;
       default: break;
     }

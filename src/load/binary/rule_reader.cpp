@@ -59,8 +59,9 @@ CondFmt ReadXlsbConditionalFormatting(const XlsbRecord& opening, XlsbRecordList 
   const std::size_t ruleCount = fields.U32();
   fields.U32();  // whether it belongs to a pivot table
   const std::uint64_t rangeCount = fields.U32();
-  if (fields.HasOverrun() || fields.Remaining() != rangeCount * kRangeSize)
+  if (fields.HasOverrun() || fields.Remaining() != rangeCount * kRangeSize) {
     throw Failure(Status::InvalidFile);
+  }
 
   CondFmt format;
   while (!fields.IsAtEnd()) {

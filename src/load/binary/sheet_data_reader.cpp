@@ -31,8 +31,9 @@ MyXlsxObject ReadXlsbCellHeader(Cursor& fields, std::uint32_t row) {
   constexpr std::int32_t kStyleMask = 0xFFFFFF;
   const std::uint32_t column = ReadLine(fields);
   const std::int32_t styleIndex = fields.I32() & kStyleMask;
-  if (fields.HasOverrun() || !std::in_range<decltype(MyXlsxObject::uCol)>(column))
+  if (fields.HasOverrun() || !std::in_range<decltype(MyXlsxObject::uCol)>(column)) {
     throw Failure(Status::InvalidFile);
+  }
   return {.uRow = row, .uCol = static_cast<std::uint16_t>(column), .styleIndex = styleIndex};
 }
 

@@ -79,8 +79,9 @@ std::vector<Table> ReadXlsbTables(XlsxPackage& package, const Relationships& rel
         relationships.FindRelationshipById(ToUtf8(record.Fields().ReadXlsbWideString()));
     if (!part) continue;
     const std::vector<std::uint8_t> bytes = package.ExtractPackagePart(part->path);
-    if (auto table = ReadXlsbTablePart(KeepRecords(package, XlsbRecordList(bytes))))
+    if (auto table = ReadXlsbTablePart(KeepRecords(package, XlsbRecordList(bytes)))) {
       tables.push_back(std::move(*table));
+    }
   }
   return tables;
 }

@@ -65,8 +65,9 @@ NameRecord ParseXlsbName(const XlsbRecord& record) {
 WorkbookContent ReadXlsbWorkbook(XlsbRecordList records) {
   constexpr int kDate1904Bit = 0;
   WorkbookContent content{.sheets = records.ParseEach(RecordId::BundleSh, ParseXlsbBundleSheet)};
-  if (HasBit(records.FieldsOf(RecordId::WbProp).U32(), kDate1904Bit))
+  if (HasBit(records.FieldsOf(RecordId::WbProp).U32(), kDate1904Bit)) {
     content.dateSystem = DateSystem::From1904;
+  }
 
   std::vector<NameRecord> names = records.ParseEach(RecordId::Name, ParseXlsbName);
   FormulaScope scope{.externalSheets = ReadExternalSheets(records)};

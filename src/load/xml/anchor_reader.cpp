@@ -53,10 +53,12 @@ EmbeddedObject ParseAltContent(XmlNode alternateContent, const EmbeddedKind& kin
 
 std::vector<DrawingAnchor> ReadDrawingAnchors(XmlNode drawing) {
   std::vector<DrawingAnchor> anchors;
-  for (const XmlNode anchor : XmlChildren(drawing, "xdr:twoCellAnchor"))
+  for (const XmlNode anchor : XmlChildren(drawing, "xdr:twoCellAnchor")) {
     anchors.push_back(ReadTwoCellAnchor(anchor));
-  for (const XmlNode anchor : XmlChildren(drawing, "xdr:oneCellAnchor"))
+  }
+  for (const XmlNode anchor : XmlChildren(drawing, "xdr:oneCellAnchor")) {
     anchors.push_back(ReadOneCellAnchor(anchor));
+  }
   for (const XmlNode content : XmlChildren(drawing, "mc:AlternateContent")) {
     if (const XmlNode anchor = XmlChild(content, "mc:Choice", "xdr:twoCellAnchor")) {
       anchors.emplace_back(ReadTwoCellAnchor(anchor)).isAlternateContent = true;

@@ -30,8 +30,9 @@ class IdIndex {
  public:
   IdIndex(XmlNode parent, std::string_view name, std::initializer_list<const char*> idAttributes) {
     for (const XmlNode element : XmlChildren(parent, name)) {
-      for (const char* attribute : idAttributes)
+      for (const char* attribute : idAttributes) {
         m_elements.emplace(XmlAttribute(element, attribute), element);
+      }
     }
   }
 

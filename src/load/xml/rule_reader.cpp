@@ -98,8 +98,9 @@ std::optional<Icon> ParseIcon(XmlNode element) {
 IconSet ParseIconSet(XmlNode element) {
   IconSet set{.showValue = XmlBool(element, "showValue", true)};
   std::vector<std::optional<double>> starts;
-  for (const XmlNode start : XmlChildren(element, "x14:cfvo"))
+  for (const XmlNode start : XmlChildren(element, "x14:cfvo")) {
     starts.push_back(ReadDouble(XmlContent(XmlChild(start, "xm:f"))));
+  }
   starts.resize(set.steps.size() + 1);
   std::vector<std::optional<Icon>> icons;
   for (const XmlNode icon : XmlChildren(element, "x14:cfIcon")) icons.push_back(ParseIcon(icon));
@@ -133,8 +134,9 @@ SheetRules ReadConditionalFormats(XlsxPackage& package, XmlNode worksheet, const
   for (const XmlNode element : XmlChildren(worksheet, "conditionalFormatting")) {
     const CondFmt& format = rules.formats.emplace_back(ParseCondFmt(package, element));
     const XmlNode first = XmlChild(element, "cfRule");
-    if (XmlAttribute(first, "type") == "dataBar")
+    if (XmlAttribute(first, "type") == "dataBar") {
       rules.dataBars.push_back({format.ranges, ParseDataBar(first, palette)});
+    }
   }
   return rules;
 }

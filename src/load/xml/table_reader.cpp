@@ -35,8 +35,9 @@ std::optional<Table> ParseTablePart(XmlNode element) {
 }
 
 PivotRowKind GetRowKind(XmlNode item) {
-  if (XmlHas(item, "t"))
+  if (XmlHas(item, "t")) {
     return XmlAttribute(item, "t") == "default" ? PivotRowKind::Subtotal : PivotRowKind::Other;
+  }
   return XmlHas(item, "r") ? PivotRowKind::InnerItem : PivotRowKind::OuterItem;
 }
 
@@ -70,8 +71,9 @@ std::optional<PivotTable> ParsePivotTableDefinition(XmlNode definition) {
   table.showColHeaders = XmlBool(style, "showColHeaders");
   table.rowFieldCount = CountRowFields(XmlChild(definition, "rowFields"));
   std::vector<PivotRowKind> rows;
-  for (const XmlNode item : XmlChildren(XmlChild(definition, "rowItems"), "i"))
+  for (const XmlNode item : XmlChildren(XmlChild(definition, "rowItems"), "i")) {
     rows.push_back(GetRowKind(item));
+  }
   table.rowGroups = GroupPivotRows(rows);
   return table;
 }

@@ -62,8 +62,9 @@ std::string Shown(const Table& table) {
 std::string Shown(const PivotTable& table) {
   std::string text = fmt::format("{} {:d}{:d} {} {}", Shown(TableBase(table)), table.showRowHeaders,
                                  table.showColHeaders, table.firstDataRow, table.rowFieldCount);
-  for (const PivotRowGroup& group : table.rowGroups)
+  for (const PivotRowGroup& group : table.rowGroups) {
     text += fmt::format(" {}+{}/{}", group.firstRow, group.rowCount, group.firstSubtotalRow.value_or(0));
+  }
   return text;
 }
 
@@ -93,21 +94,25 @@ class SheetFacts {
 
   /// To a tenth of a pixel, since the formats keep sizes in different units.
   void AddLines(const char* aspect, const GridAxis& axis) {
-    for (std::uint32_t line = 1; line <= axis.Count(); ++line)
+    for (std::uint32_t line = 1; line <= axis.Count(); ++line) {
       Add(aspect, std::to_string(line), fmt::format("{:.1f}", axis.Size(line)));
+    }
   }
 
   void AddFormat(const MyXlsxObject& cell) {
     const XlsxStyles& styles = m_workbook.styles;
     const CellXf& format = styles.GetCellXF(cell.styleIndex);
     const std::string place = Shown(cell.Key());
-    if (const _MyBrush& fill = styles.GetFill(format.fillId); fill.kind != BrushKind::None)
+    if (const _MyBrush& fill = styles.GetFill(format.fillId); fill.kind != BrushKind::None) {
       Add("fill", place, Shown(fill));
-    if (const MyBorder& border = styles.GetBorder(format.borderId); border.HasSides())
+    }
+    if (const MyBorder& border = styles.GetBorder(format.borderId); border.HasSides()) {
       Add("border", place, Shown(border));
+    }
     if (cell.dxfIndex != kNoIndex) Add("rule", place, Shown(styles.GetDxf(cell.dxfIndex)));
-    if (cell.tableFormatIndex != kNoIndex)
+    if (cell.tableFormatIndex != kNoIndex) {
       Add("table format", place, Shown(m_sheet.tableFormats.at(cell.tableFormatIndex)));
+    }
   }
 
   void AddText(const MyXlsxObject& cell) {
@@ -123,8 +128,9 @@ class SheetFacts {
 
     const MyLogFont& font = styles.GetFont(format.fontId);
     std::string fonts = Shown(font);
-    for (const TextRun& run : string.runs)
+    for (const TextRun& run : string.runs) {
       fonts += fmt::format(", {} in {}", run.length, Shown(run.font.value_or(font)));
+    }
     Add("font", place, fonts);
   }
 

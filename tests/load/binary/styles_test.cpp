@@ -59,8 +59,9 @@ TEST(BinaryStyles, ReadsFillsThroughThePaletteOfTheWorkbook) {
        {BrushKind::Solid, red, red}},
       {U32(19) + Indexed(1) + Indexed(1), {}},
   };
-  for (const auto& [fill, brush] : cases)
+  for (const auto& [fill, brush] : cases) {
     EXPECT_EQ(Read(Record(RecordId::Fill, fill) + palette).GetFill(0), brush);
+  }
 }
 
 TEST(BinaryStyles, ReadsBordersAndTheFormatsOfCellsAlone) {

@@ -107,8 +107,9 @@ std::map<std::string, std::vector<std::string>> FindDifferences(Facts xml, Facts
   std::map<std::string, std::vector<std::string>> differences;
   for (const auto& [key, fact] : binary) {
     const std::string& expected = xml.try_emplace(key, "nothing").first->second;
-    if (fact != expected)
+    if (fact != expected) {
       differences[key.first].push_back(fmt::format("{} is {}, in XML {}", key.second, fact, expected));
+    }
   }
   return differences;
 }

@@ -208,8 +208,9 @@ TEST(BinaryWorkbook, AppliesRulesFromTheCornerOfTheirRange) {
         .cells = cells, .afterCells = FormatRecord(1, "B2:B5") + rule + FormatRecord(1, "Z9") + rule}
                                     .Builder());
     std::string found;
-    for (const char* cell : {"B2", "B3", "B4", "B5"})
+    for (const char* cell : {"B2", "B3", "B4", "B5"}) {
       found += loaded.Cell(cell)->dxfIndex == kNoIndex ? '-' : 'x';
+    }
     EXPECT_EQ(found, expected);
   }
 }

@@ -111,8 +111,9 @@ void FontCatalogue::Add(FcPattern* font) {
                          .oddness = std::abs(weight - (isBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR)) +
                                     std::abs(NumberOf(font, FC_WIDTH, FC_WIDTH_NORMAL) - FC_WIDTH_NORMAL),
                          .characters = {FcCharSetCopy(characters), FcCharSetDestroy}};
-  for (int i = 0; const char* const name = TextOf(font, FC_FAMILY, i); ++i)
+  for (int i = 0; const char* const name = TextOf(font, FC_FAMILY, i); ++i) {
     m_families[KeyOf(name)].push_back(file);
+  }
 }
 
 const FontCatalogue::Family* FontCatalogue::Find(std::string_view name) const {

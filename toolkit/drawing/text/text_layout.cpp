@@ -85,8 +85,9 @@ std::vector<Z_RECTD> DecorationsOf(const TextLine& line, const ScaledFont& font)
     bars.push_back({line.origin.x, line.origin.y + depth, line.width,
                     std::max(font.ToWorld(metrics.lineThickness), least)});
   };
-  if (font.Style() & kUnderline)
+  if (font.Style() & kUnderline) {
     add(std::max(font.ToWorld(metrics.underlineDepth - metrics.lineThickness / 2), 1.0));
+  }
   if (font.Style() & kStrikeOut) add(-font.ToWorld(metrics.strikeOutHeight));
   return bars;
 }

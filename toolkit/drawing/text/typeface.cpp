@@ -128,8 +128,9 @@ GlyphImage RasterizeSharpest(FT_Library library, FT_Outline& outline, bool isHor
 Typeface::Typeface(FT_Library library, const FontFile& file, std::uint32_t imitatedStyle)
     : m_imitatedStyle(imitatedStyle) {
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0)
+  if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0) {
     throw std::runtime_error("unreadable font");
+  }
   m_face.reset(face);
 }
 
