@@ -49,9 +49,10 @@ _DOC_LOGFONT ReadFont(const DrawingContext& context, XmlNode font) {
           .lfFaceName = face.empty() ? u"Calibri" : face};
 }
 
+/// Text without a colour, or with the automatic one, is black.
 Color ReadTextColor(XmlNode font) {
   const std::string_view color = XmlAttribute(font, "color");
-  return color == "auto" ? kBlack : ParseVmlColor(color);
+  return color.empty() || color == "auto" ? kBlack : ParseVmlColor(color);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace {
 void DrawFrame(const DrawingContext& context, XmlNode shape, const Z_RECTD& box) {
   const bool isFilled = XmlAttribute(shape, "filled") != "f";
   const bool isStroked = XmlAttribute(shape, "stroked") != "f";
-  const Color strokeColor = ParseVmlColor(XmlAttribute(shape, "strokecolor"));
+  const Color strokeColor =
+      XmlHas(shape, "strokecolor") ? ParseVmlColor(XmlAttribute(shape, "strokecolor")) : kBlack;
   AddDrawRectangle(context.engine, isStroked ? MakeStrokePen(context, shape, strokeColor) : nullptr,
                    isFilled ? MakeFillBrush(context, shape) : nullptr, box);
 }

@@ -92,7 +92,7 @@ _VMLSTYLE ParseVmlStyle(std::string_view text, Z_POINTD resolution) {
 }
 
 Color ParseVmlColor(std::string_view text) {
-  if (text == "auto") return kWhite;
+  if (text.empty() || text == "auto") return kWhite;
   return text.starts_with('#') ? ColorFromDigits(text.substr(1)) : VmlColorFromName(TakeUntil(text, ' '));
 }
 

@@ -23,8 +23,8 @@ struct _VMLSTYLE {
 
 _VMLSTYLE ParseVmlStyle(std::string_view text, Z_POINTD resolution);
 
-/// "#rgb", "#rrggbb" or a name; a palette index may follow after a blank. "auto" and a malformed number are
-/// white, and an unknown name is black.
+/// "#rgb", "#rrggbb" or a name; a palette index may follow after a blank. No text, "auto" and a malformed
+/// number are white, and an unknown name is black.
 Color ParseVmlColor(std::string_view text);
 
 /// A number with an optional unit. "%" leaves it as it is, and "f" and "fd" count 65536ths.

@@ -49,10 +49,10 @@ class VmlDrawing : public ::testing::Test {
 TEST_F(VmlDrawing, MapsAGroupsUnitsToTheSheet) {
   EXPECT_THAT(DrawGroup("coordorigin='-1000,-500' coordsize='2000,1000'", R"(
                 <v:shape type="#_x0000_t5" adj="5400" style="width:800;height:400" fillcolor="red" strokeweight="1pt"/>
-                <v:roundrect style="left:-1000;top:-500;width:800;height:400"/>
+                <v:roundrect style="left:-1000;top:-500;width:800;height:400" fillcolor=""/>
                 <v:roundrect style="width:800;height:400" arcsize="32768f" fillcolor="#00f"/>)"),
               ElementsAre("path [M 220,100 L 280,140 L 200,140 Z] pen(#000000 2) brush(#FF0000)",
-                          "roundrect 100,50 80x40 radii 4,4 pen(#000000 1)",
+                          "roundrect 100,50 80x40 radii 4,4 pen(#000000 1) brush(#FFFFFF)",
                           "roundrect 200,100 80x40 radii 10,10 pen(#000000 1) brush(#0000FF)"));
 }
 

@@ -17,9 +17,9 @@ TEST(VmlSyntax, ConvertsLengthsByTheirUnit) {
 
 TEST(VmlSyntax, ReadsColoursByNumberAndName) {
   const std::pair<std::string_view, std::uint32_t> cases[] = {
-      {"#12abEF", 0x12ABEF}, {"#ffffe1 [80]", 0xFFFFE1}, {"#f08", 0xFF0088},        {"#f00 [3]", 0xFF0000},
-      {"#1z2z3z", 0x102030}, {"#ff00", 0xFFFFFF},        {"auto", 0xFFFFFF},        {"AUTO", 0},
-      {"Teal", 0x008080},    {"window [65]", 0xFFFFFF},  {"infoBackground [80]", 0}};
+      {"#12abEF", 0x12ABEF}, {"#ffffe1 [80]", 0xFFFFE1}, {"#f08", 0xFF0088},         {"#f00 [3]", 0xFF0000},
+      {"#1z2z3z", 0x102030}, {"#ff00", 0xFFFFFF},        {"auto", 0xFFFFFF},         {"AUTO", 0},
+      {"Teal", 0x008080},    {"window [65]", 0xFFFFFF},  {"infoBackground [80]", 0}, {"", 0xFFFFFF}};
   for (const auto& [text, rgb] : cases) EXPECT_EQ(ParseVmlColor(text), FromRgb(rgb)) << text;
 }
 
