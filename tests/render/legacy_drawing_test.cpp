@@ -70,6 +70,12 @@ TEST(LegacyDrawing, DrawsEachControlThatAnAnchorNamesOnce) {
               ElementsAre(HasSubstr("\"@a\n1\n2\""), HasSubstr("@b"), HasSubstr("@c")));
 }
 
+TEST(LegacyDrawing, FindsAControlByItsIdBeforeAnotherShapeByItsSpid) {
+  LoadedWorkbook loaded(WithLegacyDrawing(
+      Alternate(TwoCell(ShapeFor("d"))), Button("id='Other' o:spid='d'", "@spid") + Button("id='d'", "@id")));
+  EXPECT_THAT(Trace(loaded, "text \"@"), ElementsAre(HasSubstr("@id")));
+}
+
 TEST(LegacyDrawing, PrefersAGroupToAShapeForAGraphicFrame) {
   LoadedWorkbook loaded(WithLegacyDrawing(
       TwoCell(FrameFor("com:legacyDrawing", "a")) + OneCell(FrameFor("com:legacyDrawing", "b")),

@@ -25,12 +25,13 @@ bool HoldsSheetObjects(XmlNode root) {
   return XmlChild(root, "v:shape", "x:ClientData") || XmlChild(root, "v:group");
 }
 
-/// The elements of one name by their ids. Of several with one id, the first counts.
+/// The elements of one name by their ids. An id in an earlier attribute of the list wins over one in a later
+/// attribute, and of several with one id in the same attribute, the first element counts.
 class IdIndex {
  public:
   IdIndex(XmlNode parent, std::string_view name, std::initializer_list<const char*> idAttributes) {
-    for (const XmlNode element : XmlChildren(parent, name)) {
-      for (const char* attribute : idAttributes) {
+    for (const char* attribute : idAttributes) {
+      for (const XmlNode element : XmlChildren(parent, name)) {
         m_elements.emplace(XmlAttribute(element, attribute), element);
       }
     }
