@@ -2,7 +2,6 @@
 // Having nothing to draw is no failure; a draw that the engine refuses throws the engine's status.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "draw/bitmap.h"
