@@ -19,8 +19,6 @@ using DrawPath = EngineObject<zbdrw::GraphicsPath>;
 /// Smooths shapes and text; called once before a page is drawn.
 void InitEngine(Engine& engine);
 
-zbdrw::Color ToEngineColor(Color color);
-
 /// `dashes`, in pen widths, is the pattern of a PenStyle::Dash pen in the place of the engine's own.
 DrawPen SetDrawPen(Engine& engine, const tagLOGPEN& pen, std::span<const double> dashes = {});
 /// The brush of a drawn object: a hatch has the foreground colour alone.
