@@ -23,6 +23,8 @@ constexpr HatchStyles kObjectHatches = {HatchStyle::Horizontal, HatchStyle::Vert
                                         HatchStyle::Falling,    HatchStyle::Rising,
                                         HatchStyle::Cross,      HatchStyle::DiagonalCross};
 
+zbdrw::Color ToEngineColor(Color color) { return {Alpha(color), Red(color), Green(color), Blue(color)}; }
+
 DrawBrush CreateDrawBrush(Engine& engine, const _MyBrush& brush, const HatchStyles& hatches,
                           Color background) {
   if (brush.kind == BrushKind::None) return nullptr;
@@ -46,8 +48,6 @@ void InitEngine(Engine& engine) {
   engine.SetAntiAliasMode(zbdrw::AntiAliasMode::Smooth);
   engine.SetAntiAliasMode2(zbdrw::AntiAliasMode::Smooth);
 }
-
-zbdrw::Color ToEngineColor(Color color) { return {Alpha(color), Red(color), Green(color), Blue(color)}; }
 
 DrawPen SetDrawPen(Engine& engine, const tagLOGPEN& pen, std::span<const double> dashes) {
   if (pen.style == PenStyle::None) return nullptr;

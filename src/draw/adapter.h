@@ -2,7 +2,6 @@
 // Having nothing to draw is no failure; a draw that the engine refuses throws the engine's status.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
 #include "draw/bitmap.h"
@@ -19,8 +18,6 @@ using DrawPath = EngineObject<zbdrw::GraphicsPath>;
 
 /// Smooths shapes and text; called once before a page is drawn.
 void InitEngine(Engine& engine);
-
-zbdrw::Color ToEngineColor(Color color);
 
 /// `dashes`, in pen widths, is the pattern of a PenStyle::Dash pen in the place of the engine's own.
 DrawPen SetDrawPen(Engine& engine, const tagLOGPEN& pen, std::span<const double> dashes = {});

@@ -1,7 +1,6 @@
 // A section of a format code that shows a number: plain, as a percentage, as a fraction or with an exponent.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "format/number_format.h"

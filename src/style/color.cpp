@@ -35,6 +35,18 @@ std::uint32_t ReadRgb(std::string_view text) {
   return rgb;
 }
 
+/// Black for an index that names nothing.
+Color GetColorFromPalette(std::span<const Color> indexedColors, std::uint32_t index) {
+  if (index < kPaletteSize) {
+    if (indexedColors.empty()) return FromRgb(kDefaultPalette[index]);
+    return index < indexedColors.size() ? indexedColors[index] : kBlack;
+  }
+  for (const auto& [entry, color] : kSystemEntries) {
+    if (entry == index) return GetSystemColor(color);
+  }
+  return kBlack;
+}
+
 std::optional<Color> FindBaseColor(const ColorRef& color, const Palette& palette) {
   switch (color.kind) {
     case ColorRef::Kind::Automatic: return kBlack;
@@ -61,17 +73,6 @@ ColorRef ReadColorRef(XmlNode element) {
 Color GetRgbFromHex(std::string_view text) { return FromRgb(ReadRgb(text)); }
 
 Color GetSystemColor(SystemColor color) { return zbsys::GetSysColor(color) | kBlack; }
-
-Color GetColorFromPalette(std::span<const Color> indexedColors, std::uint32_t index) {
-  if (index < kPaletteSize) {
-    if (indexedColors.empty()) return FromRgb(kDefaultPalette[index]);
-    return index < indexedColors.size() ? indexedColors[index] : kBlack;
-  }
-  for (const auto& [entry, color] : kSystemEntries) {
-    if (entry == index) return GetSystemColor(color);
-  }
-  return kBlack;
-}
 
 std::optional<Color> GetThemeColor(const Theme& theme, std::uint32_t index) {
   constexpr auto kFirstAccent = static_cast<std::uint32_t>(SchemeSlot::Accent1);

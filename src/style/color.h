@@ -35,9 +35,6 @@ struct ColorRef {
 Color GetRgbFromHex(std::string_view text);
 Color GetSystemColor(zbsys::SystemColor color);
 
-/// Black for an index that names nothing.
-Color GetColorFromPalette(std::span<const Color> indexedColors, std::uint32_t index);
-
 /// Workbooks count light 1, dark 1, light 2, dark 2 and then the accents. Without a colour scheme only the
 /// first two have a colour.
 std::optional<Color> GetThemeColor(const Theme& theme, std::uint32_t index);

@@ -42,6 +42,11 @@ Color ParseLineReference(XmlNode reference, const Theme& theme) {
   return ParseDrawingXlsxColor(reference, theme).value_or(GetSystemColor(zbsys::SystemColor::WindowText));
 }
 
+/// The width of an `a:ln` in whole pixels; 1 when it gives none.
+double ParsePenWidth(XmlNode line, double dpi) {
+  return XmlHas(line, "w") ? std::max(Round(EmuToPixels(XmlInt(line, "w"), dpi)), 0) : 1;
+}
+
 }  // namespace
 
 _MyBrush ParseSolidFill(XmlNode fill, const Theme& theme) {
@@ -67,10 +72,6 @@ _MyBrush ShapeFillToBrush(XmlNode shape, const Theme& theme, Color sheetColor) {
   const bool asksForNoFill = XmlAttribute(reference, "idx") == "0";
   if (!reference || asksForNoFill || !preset || XmlAttribute(preset, "prst") == "arc") return {};
   return ParseSolidFill(reference, theme);
-}
-
-double ParsePenWidth(XmlNode line, double dpi) {
-  return XmlHas(line, "w") ? std::max(Round(EmuToPixels(XmlInt(line, "w"), dpi)), 0) : 1;
 }
 
 tagLOGPEN GetLineLogPen(XmlNode line, const Theme& theme, double dpi) {

@@ -17,9 +17,6 @@ _MyBrush ParseGradientFill(XmlNode fill, const Theme& theme);
 /// colour that a pattern does not name.
 _MyBrush ShapeFillToBrush(XmlNode shape, const Theme& theme, Color sheetColor);
 
-/// The width of an `a:ln` in whole pixels; 1 when it gives none.
-double ParsePenWidth(XmlNode line, double dpi);
-
 /// An `a:ln`; no pen unless it has a solid fill.
 tagLOGPEN GetLineLogPen(XmlNode line, const Theme& theme, double dpi);
 

@@ -4,7 +4,6 @@
 #include <zembra/kernel.h>
 
 #include <cstdint>
-#include <span>
 #include <utility>
 
 namespace zbkrn {
