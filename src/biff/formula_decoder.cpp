@@ -253,7 +253,7 @@ class TokenReader {
 
 std::u16string FormulaDecoder::XlsbFormulaToText(Cursor& fields, CellKey base) {
   Cursor tokens(fields.Take(fields.U32()));
-  if (fields.HasOverrun()) throw Failure(Status::InvalidArgument);
+  if (fields.HasOverrun()) throw Failure(Status::InvalidFile);
   fields.Skip(fields.U32());  // the values of array constants
   if (tokens.Remaining() > limits::kMaxXlsbFormulaSize) return {};
 

@@ -63,7 +63,7 @@ FormulaStack::Pieces FormulaStack::Enclosed(Pieces pieces) {
 }
 
 FormulaStack::Pieces FormulaStack::Pop(Precedence loosest) {
-  if (m_expressions.empty()) throw Failure(Status::InvalidArgument);
+  if (m_expressions.empty()) throw Failure(Status::InvalidFile);
   Expression top = std::move(m_expressions.back());
   m_expressions.pop_back();
   return top.precedence > loosest ? Enclosed(std::move(top.pieces)) : std::move(top.pieces);

@@ -25,7 +25,7 @@ enum class Precedence {
 
 /// Makes the text of a formula from its operands and operators in postfix order. Parentheses are added
 /// wherever the text would else be read in another order. An operator that lacks an operand throws
-/// Status::InvalidArgument.
+/// Status::InvalidFile.
 class FormulaStack {
  public:
   void Push(std::u16string_view operand);

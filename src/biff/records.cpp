@@ -24,13 +24,13 @@ std::uint32_t TakeHeaderField(Bytes& bytes) {
 
 }  // namespace
 
-Cursor XlsbRecord::FieldsOfSize(std::size_t size, Status failure) const {
-  if (payload.size() != size) throw Failure(failure);
+Cursor XlsbRecord::FieldsOfSize(std::size_t size) const {
+  if (payload.size() != size) throw Failure(Status::InvalidFile);
   return Fields();
 }
 
-Cursor XlsbRecord::FieldsOfAtLeast(std::size_t size, Status failure) const {
-  if (payload.size() < size) throw Failure(failure);
+Cursor XlsbRecord::FieldsOfAtLeast(std::size_t size) const {
+  if (payload.size() < size) throw Failure(Status::InvalidFile);
   return Fields();
 }
 

@@ -19,9 +19,10 @@ struct XlsbRecord {
   bool isCutOff = false;  ///< the part ends before the payload does
 
   Cursor Fields() const { return Cursor(payload); }
-  /// The fields of a record that must have that size; any other throws `failure`.
-  Cursor FieldsOfSize(std::size_t size, Status failure) const;
-  Cursor FieldsOfAtLeast(std::size_t size, Status failure) const;
+  /// The fields of a record that must have that size; any other is a damaged file and throws
+  /// Status::InvalidFile.
+  Cursor FieldsOfSize(std::size_t size) const;
+  Cursor FieldsOfAtLeast(std::size_t size) const;
 };
 
 /// The records in some bytes, which must outlive the list and its records. Nothing is copied or indexed: each

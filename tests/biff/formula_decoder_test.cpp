@@ -112,17 +112,17 @@ TEST(FormulaDecoder, GivesNoTextRatherThanAFragment) {
   for (const std::string& operand : operands) EXPECT_EQ(Decoded(Int(7) + operand + Call(2, 4)), "");
 }
 
-TEST(FormulaDecoder, RefusesBrokenTokens) {
-  const std::pair<std::string, Status> cases[] = {
-      {U32(9) + Int(1), Status::InvalidArgument},
-      {Formula(Int(1) + kAdd), Status::InvalidArgument},
-      {Formula("\x19\x10" + U16(0)), Status::InvalidFile},
-      {Formula(U8(0x25) + Zeros(11)), Status::InvalidFile},
-      {Formula("\x17" + U16(2) + "ab"), Status::InvalidFile},
+TEST(FormulaDecoder, RefusesBrokenTokensAsADamagedFile) {
+  const std::string cases[] = {
+      U32(9) + Int(1),
+      Formula(Int(1) + kAdd),
+      Formula("\x19\x10" + U16(0)),
+      Formula(U8(0x25) + Zeros(11)),
+      Formula("\x17" + U16(2) + "ab"),
   };
-  for (const auto& [bytes, status] : cases) {
+  for (const std::string& bytes : cases) {
     Cursor fields(ViewOf(bytes));
-    EXPECT_EQ(StatusOf([&] { MakeDecoder().XlsbFormulaToText(fields); }), status);
+    EXPECT_EQ(StatusOf([&] { MakeDecoder().XlsbFormulaToText(fields); }), Status::InvalidFile);
   }
 }
 

@@ -198,7 +198,7 @@ MyLogFont ParseXlsbFont(const XlsbRecord& record, const Palette& palette, double
   constexpr int kItalicBit = 1;
   constexpr int kStrikeOutBit = 3;
   if (record.payload.empty()) return fallback;
-  Cursor fields = record.FieldsOfAtLeast(kSizeBeforeColor, Status::InvalidArgument);
+  Cursor fields = record.FieldsOfAtLeast(kSizeBeforeColor);
 
   MyLogFont font;
   font.lf.dHeight = ToFontSize(fields.U16(), dpi).value_or(fallback.lf.dHeight);

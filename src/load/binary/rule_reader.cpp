@@ -36,7 +36,7 @@ void Classify(RuleKind kind, RuleTemplate ruleTemplate, std::uint32_t parameter,
 CfRule ReadXlsbCfRule(const XlsbRecord& record, CellKey base, FormulaDecoder& decoder) {
   constexpr std::size_t kFixedSize = 42;
   constexpr std::size_t kReservedAndFlags = 10;
-  Cursor fields = record.FieldsOfAtLeast(kFixedSize, Status::InvalidFile);
+  Cursor fields = record.FieldsOfAtLeast(kFixedSize);
   const auto kind = static_cast<RuleKind>(fields.U32());
   const auto ruleTemplate = static_cast<RuleTemplate>(fields.U32());
   CfRule rule;

@@ -15,7 +15,7 @@ RowInfo ParseXlsbRowHeader(const XlsbRecord& record) {
   constexpr std::size_t kLeastSize = 13;
   constexpr int kHiddenBit = 12;
   constexpr int kCustomFormatBit = 14;
-  Cursor fields = record.FieldsOfAtLeast(kLeastSize, Status::InvalidFile);
+  Cursor fields = record.FieldsOfAtLeast(kLeastSize);
   const std::uint32_t row = ReadLine(fields);
   if (row > limits::kMaxRow) throw Failure(Status::InvalidFile);
   const std::int32_t styleIndex = fields.I32();

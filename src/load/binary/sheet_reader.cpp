@@ -17,7 +17,7 @@ constexpr double kWidthUnitsPerCharacter = 256;
 ColumnInfo ParseXlsbColInfo(const XlsbRecord& record) {
   constexpr std::size_t kSize = 18;
   constexpr int kHiddenBit = 0;
-  Cursor fields = record.FieldsOfSize(kSize, Status::InvalidArgument);
+  Cursor fields = record.FieldsOfSize(kSize);
   return {.first = ReadLine(fields),
           .last = ReadLine(fields),
           .width = fields.I32() / kWidthUnitsPerCharacter,
@@ -55,7 +55,7 @@ MergedCells GetMergedCells(const LoadContext& context, XlsbRecordList records) {
   std::vector<MyCellBounds> ranges;
   for (const XlsbRecord& record : records) {
     if (record.id != RecordId::MergeCell) continue;
-    Cursor fields = record.FieldsOfSize(kRangeSize, Status::InvalidFile);
+    Cursor fields = record.FieldsOfSize(kRangeSize);
     if (const std::optional<MyCellBounds> range = ReadRange(fields)) ranges.push_back(*range);
   }
   context.ChargeIndex(ranges.size());

@@ -28,7 +28,7 @@ std::vector<TextRun> ReadRuns(Cursor& fields, std::size_t textLength, const Xlsx
 
 std::uint32_t ParseXlsbBeginSst(const XlsbRecord& record) {
   constexpr std::size_t kSize = 8;
-  Cursor fields = record.FieldsOfSize(kSize, Status::InvalidArgument);
+  Cursor fields = record.FieldsOfSize(kSize);
   fields.U32();  // how often the strings are used
   return fields.U32();
 }
@@ -50,7 +50,7 @@ SharedStringTable ReadXlsbSharedStrings(const LoadContext& context, XlsbRecordLi
     if (record.id == RecordId::BeginSst) announcedCount = ParseXlsbBeginSst(record);
     if (record.id != RecordId::SstItem) continue;
     if (record.isCutOff) throw Failure(Status::InvalidFile);
-    Cursor fields = record.FieldsOfAtLeast(1, Status::InvalidArgument);
+    Cursor fields = record.FieldsOfAtLeast(1);
     context.poll.CheckTimeoutAt(ReadXlsbRichString(context, fields, table));
   }
   if (announcedCount > 0 && table.Count() == 0) throw Failure(Status::InvalidFile);

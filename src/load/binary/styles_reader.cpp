@@ -99,7 +99,7 @@ TableStyles ReadTableStyles(XlsbRecordList records, std::span<const Dxf> dxfs, c
   TableStyles styles;
   const std::optional<XlsbRecord> header = records.FindXlsbRecord(RecordId::BeginTableStyles);
   if (!header) return styles;
-  Cursor fields = header->FieldsOfAtLeast(kCountSize, Status::InvalidFile).Skip(kCountSize);
+  Cursor fields = header->FieldsOfAtLeast(kCountSize).Skip(kCountSize);
   styles.defaultTableStyle = fields.ReadXlsbWideString();
   styles.defaultPivotStyle = fields.ReadXlsbWideString();
 

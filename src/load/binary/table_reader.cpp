@@ -24,7 +24,7 @@ std::uint16_t ReadStyle(XlsbRecordList records, TableBase& table) {
   constexpr std::size_t kLeastSize = 6;
   const std::optional<XlsbRecord> record = records.FindXlsbRecord(RecordId::TableStyleClient);
   if (!record) return 0;
-  Cursor fields = record->FieldsOfAtLeast(kLeastSize, Status::InvalidArgument);
+  Cursor fields = record->FieldsOfAtLeast(kLeastSize);
   const std::uint16_t flags = fields.U16();
   table.styleName = fields.ReadXlsbWideString();
   table.showLastColumn = HasBit(flags, kLastColumnBit);
@@ -35,7 +35,7 @@ std::uint16_t ReadStyle(XlsbRecordList records, TableBase& table) {
 
 TableColumn ParseTableColumn(const XlsbRecord& record) {
   constexpr std::size_t kSizeBeforeNames = 24;
-  Cursor names = record.FieldsOfAtLeast(kSizeBeforeNames, Status::InvalidArgument).Skip(kSizeBeforeNames);
+  Cursor names = record.FieldsOfAtLeast(kSizeBeforeNames).Skip(kSizeBeforeNames);
   names.ReadXlsbWideString();  // its name in the table's source
   return {record.Fields().I32(), names.ReadXlsbWideString()};
 }
@@ -44,7 +44,7 @@ std::optional<Table> ReadXlsbTablePart(XlsbRecordList records) {
   constexpr std::size_t kSizeBeforeName = 64;
   const std::optional<XlsbRecord> list = records.FindXlsbRecord(RecordId::BeginList);
   if (!list) return std::nullopt;
-  Cursor fields = list->FieldsOfAtLeast(kSizeBeforeName, Status::InvalidArgument);
+  Cursor fields = list->FieldsOfAtLeast(kSizeBeforeName);
   const std::optional<MyCellBounds> range = ReadRange(fields);
   if (!range) return std::nullopt;
 
@@ -91,7 +91,7 @@ std::optional<PivotTable> ReadXlsbPivotTableDefinition(XlsbRecordList records) {
   constexpr std::size_t kSizeBeforeName = 32;
   const std::optional<XlsbRecord> location = records.FindXlsbRecord(RecordId::BeginSxLocation);
   if (!location) return std::nullopt;
-  Cursor fields = location->FieldsOfSize(kLocationSize, Status::InvalidArgument);
+  Cursor fields = location->FieldsOfSize(kLocationSize);
   const std::optional<MyCellBounds> range = ReadRange(fields);
   if (!range) return std::nullopt;
 

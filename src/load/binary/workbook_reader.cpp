@@ -8,7 +8,7 @@ namespace {
 using namespace biff;
 
 SheetEntry ParseXlsbBundleSheet(const XlsbRecord& record) {
-  Cursor fields = record.FieldsOfAtLeast(1, Status::InvalidArgument);
+  Cursor fields = record.FieldsOfAtLeast(1);
   const bool isVisible = fields.U32() == 0;
   if (fields.U32() == 0) fields.U32();  // the tab id is never 0, but some writers put a 0 before it
   std::string relationshipId = ToUtf8(fields.ReadXlsbWideString());

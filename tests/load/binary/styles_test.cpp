@@ -141,13 +141,13 @@ TEST(BinaryStyles, ReadsTableStylesBesideTheBuiltInOnes) {
 }
 
 TEST(BinaryStyles, RefusesRecordsOfImpossibleSizes) {
-  const std::pair<std::string, Status> cases[] = {
-      {Record(RecordId::BeginFills, U16(1)), Status::InvalidFile},
-      {Record(RecordId::BeginTableStyles, U16(1)), Status::InvalidFile},
-      {Record(RecordId::Font, Zeros(10)), Status::InvalidArgument},
-      {Record(RecordId::Font, Zeros(19)), Status::InvalidFile},
+  const std::string cases[] = {
+      Record(RecordId::BeginFills, U16(1)),
+      Record(RecordId::BeginTableStyles, U16(1)),
+      Record(RecordId::Font, Zeros(10)),
+      Record(RecordId::Font, Zeros(19)),
   };
-  for (const auto& entry : cases) EXPECT_EQ(StatusOf([&] { Read(entry.first); }), entry.second);
+  for (const std::string& records : cases) EXPECT_EQ(StatusOf([&] { Read(records); }), Status::InvalidFile);
 }
 
 }  // namespace

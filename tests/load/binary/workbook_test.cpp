@@ -233,7 +233,7 @@ TEST(BinaryWorkbook, RefusesPartsThatLoseCellsOrContradictThemselves) {
       {XlsbParts{.afterCells = FormatRecord(2, "A1") + RuleRecord(1, 0, 3, Int(1))}.Builder(),
        Status::InvalidFile},
       {XlsbParts{.workbook = Record(ExternSheet, U32(0x40000000))}.Builder(), Status::InvalidFile},
-      {XlsbParts{.beforeCells = Record(ColInfo, Zeros(17))}.Builder(), Status::InvalidArgument},
+      {XlsbParts{.beforeCells = Record(ColInfo, Zeros(17))}.Builder(), Status::InvalidFile},
       {XlsbParts().Builder().Part(XlsbParts::kSheet, Record(WsProp)), Status::Success},
   };
   for (const auto& entry : cases) {
