@@ -1,6 +1,7 @@
 // Each kind of request, with one fault at each place where that fault can strike.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -191,12 +192,23 @@ INSTANTIATE_TEST_SUITE_P(, Faults,
 }  // namespace
 }  // namespace XlsxMultiplatform::testing
 
-// These replace the allocator of the whole program, the module's and the toolkit's included.
+// These replace the allocators of the whole program, the module's and the toolkit's included: that of C++,
+// the toolkit's for large blocks, and pugixml's, which are all of its memory apart from C libraries.
 
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+namespace {
+
+void* Allocate(std::size_t size) {
   using namespace XlsxMultiplatform::testing;
   return trap.Springs(kNoMemory) ? nullptr : std::malloc(size);
 }
+
+const bool kXmlAllocatesHere = (pugi::set_memory_management_functions(Allocate, std::free), true);
+
+}  // namespace
+
+void* Z_LocalAllocRaw(std::size_t size) { return Allocate(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept { return Allocate(size); }
 
 void* operator new(std::size_t size) {
   void* const memory = operator new(size, std::nothrow);
