@@ -1,6 +1,7 @@
 // Each kind of request, with one fault at each place where that fault can strike.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,15 +19,15 @@ constexpr std::int32_t kStop = -4711;
 struct Fault {
   std::string_view name;
   std::int32_t status;
-  int maxTries;  ///< more places than this are sampled evenly
 
   bool operator==(const Fault&) const = default;
   friend void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 };
 
-constexpr Fault kAbort{"Abort", kStop, INT32_MAX};
-constexpr Fault kFileError{"FileError", Z_ERROR_FILE_READ, INT32_MAX};
-constexpr Fault kNoMemory{"NoMemory", Z_ERROR_NO_MEMORY, 40};
+constexpr Fault kAbort{"Abort", kStop};
+constexpr Fault kFileError{"FileError", Z_ERROR_FILE_READ};
+constexpr Fault kNoMemory{"NoMemory", Z_ERROR_NO_MEMORY};
+constexpr Fault kEveryFault[] = {kAbort, kFileError, kNoMemory};
 
 /// Counts the places that the module passes at which a fault could strike, and lets it strike at one.
 struct Trap {
@@ -55,9 +56,9 @@ std::int32_t LoadWithSparedDecoder(_LOADDISPATCH* request) {
 }
 
 struct TrappedHost : EveryLayerHost {
-  explicit TrappedHost(Protection protection)
-      : EveryLayerHost(protection, {Enter<fltInfo, true>, Enter<LoadWithSparedDecoder, true>,
-                                    Enter<fltReadFileMetaDataItems, true>, fltFreeData}) {
+  explicit TrappedHost(Document document)
+      : EveryLayerHost(document, {Enter<fltInfo, true>, Enter<LoadWithSparedDecoder, true>,
+                                  Enter<fltReadFileMetaDataItems, true>, fltFreeData}) {
     onPoll = [] { return trap.Springs(kAbort) ? kStop : Z_SUCCESS; };
     file.failsAccess = [] { return trap.Springs(kFileError); };
   }
@@ -84,9 +85,11 @@ Outcome OutcomeOf(const PropertiesAnswer& answer) {
 }
 
 struct Request {
-  const char* name;
+  std::string_view name;
   bool followsInfo;
   Outcome (*make)(FakeHost& host);
+
+  friend void PrintTo(const Request& request, std::ostream* out) { *out << request.name; }
 };
 
 constexpr Request kRequests[] = {
@@ -116,35 +119,34 @@ void ExpectNoLockHeld(FakeHost& host) {
   });
 }
 
-class Faults : public ::testing::TestWithParam<std::tuple<Fault, Protection>> {
+/// Each request of each document, with the fault at each place in turn.
+class Faults : public ::testing::TestWithParam<std::tuple<Fault, Document, Request>> {
  protected:
-  /// Gives the number of places.
-  int Sweep(const Request& request) {
-    TrappedHost host(std::get<Protection>(GetParam()));
-    const Outcome sound = Try(host, request, 0);
-    EXPECT_EQ(sound.status, Z_SUCCESS) << request.name;
+  void Sweep() {
+    TrappedHost host(m_document);
+    const Outcome sound = Try(host, 0);
+    EXPECT_EQ(sound.status, Z_SUCCESS);
     const int placeCount = trap.passed;
-    for (int place = 1; place <= placeCount; place += (placeCount - 1) / m_fault.maxTries + 1) {
-      SCOPED_TRACE(fmt::format("{}, at place {} of {}", request.name, place, placeCount));
-      const Outcome outcome = Try(host, request, place);
+    for (int place = 1; place <= placeCount; ++place) {
+      SCOPED_TRACE(fmt::format("at place {} of {}", place, placeCount));
+      const Outcome outcome = Try(host, place);
       // The standard library does without the memory for some things, such as shrinking a string.
       const bool didWithout = m_fault == kNoMemory && outcome == sound;
       EXPECT_TRUE(outcome.status == m_fault.status || didWithout) << "status " << outcome.status;
     }
     ExpectNoLockHeld(host);
-    return placeCount;
   }
 
  private:
   /// No fault strikes at place 0. The page after the request shows what that left in the slot.
-  Outcome Try(FakeHost& host, const Request& request, int place) {
-    if (request.followsInfo) {
+  Outcome Try(FakeHost& host, int place) {
+    if (m_request.followsInfo) {
       EXPECT_EQ(host.Info().status, Z_SUCCESS);
     } else {
       EmptySlot(host.slot);
     }
     trap = {m_fault, place};
-    Outcome outcome = request.make(host);
+    Outcome outcome = m_request.make(host);
     trap.fault.reset();
     EXPECT_EQ(host.file.openHandles, 0);
     EXPECT_TRUE(OutcomeOf(host.Load()) == m_page);
@@ -152,36 +154,61 @@ class Faults : public ::testing::TestWithParam<std::tuple<Fault, Protection>> {
   }
 
   Fault m_fault = std::get<Fault>(GetParam());
-  Outcome m_page = OutcomeOf(EveryLayerHost().Load());
+  Document m_document = std::get<Document>(GetParam());
+  Request m_request = std::get<Request>(GetParam());
+  Outcome m_page = OutcomeOf(EveryLayerHost(m_document).Load());
 };
 
 TEST_P(Faults, GiveTheirStatusAndLeaveNothingBehind) {
   const std::ptrdiff_t descriptorCount = CountDescriptors();
-  int placeCount = 0;
-  for (const Request& request : kRequests) placeCount += Sweep(request);
-  EXPECT_GT(placeCount, 30);
+  Sweep();
   EXPECT_EQ(CountDescriptors(), descriptorCount);
 }
 
+/// Some requests pass no place of a kind, such as a poll or a read of a document that is in memory already.
+TEST(FaultPlaces, AreManyInEachDocument) {
+  for (const Fault& fault : kEveryFault) {
+    for (const Document document : kEveryDocument) {
+      TrappedHost host(document);
+      trap = {fault};
+      for (const Request& request : kRequests) request.make(host);
+      EXPECT_GT(trap.passed, 30) << fault.name << " in " << NameOf(document);
+      trap.fault.reset();
+    }
+  }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<Faults::ParamType>& test) {
-  const auto [fault, protection] = test.param;
-  return fmt::format("{}{}", fault.name, protection == Protection::None ? "Plain" : "Protected");
+  const auto [fault, document, request] = test.param;
+  return fmt::format("{}{}{}", fault.name, NameOf(document), request.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Faults,
-                         ::testing::Combine(::testing::Values(kAbort, kFileError, kNoMemory),
-                                            ::testing::Values(Protection::None, Protection::Password)),
+                         ::testing::Combine(::testing::ValuesIn(kEveryFault),
+                                            ::testing::ValuesIn(kEveryDocument),
+                                            ::testing::ValuesIn(kRequests)),
                          NameOf);
 
 }  // namespace
 }  // namespace XlsxMultiplatform::testing
 
-// These replace the allocator of the whole program, the module's and the toolkit's included.
+// These replace the allocators of the whole program, the module's and the toolkit's included: that of C++,
+// the toolkit's for large blocks, and pugixml's, which are all of its memory apart from C libraries.
 
-void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+namespace {
+
+void* Allocate(std::size_t size) {
   using namespace XlsxMultiplatform::testing;
   return trap.Springs(kNoMemory) ? nullptr : std::malloc(size);
 }
+
+const bool kXmlAllocatesHere = (pugi::set_memory_management_functions(Allocate, std::free), true);
+
+}  // namespace
+
+void* Z_LocalAllocRaw(std::size_t size) { return Allocate(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept { return Allocate(size); }
 
 void* operator new(std::size_t size) {
   void* const memory = operator new(size, std::nothrow);

@@ -5,6 +5,7 @@
 
 #include <latch>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "filter/every_layer_host.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kThreadCount = 6;
 constexpr int kRounds = 8;
 
-/// Page numbers with their pixels, each once.
-using Pages = std::set<std::pair<int, std::vector<std::uint8_t>>>;
+/// Documents and page numbers with their pixels, each once.
+using Pages = std::set<std::tuple<Document, int, std::vector<std::uint8_t>>>;
 
 /// Calls `work` with the numbers of the thread and of the round, and gathers the pages that it adds.
 Pages OnManyThreads(const std::function<void(int thread, int round, Pages& pages)>& work) {
@@ -38,41 +39,44 @@ Pages OnManyThreads(const std::function<void(int thread, int round, Pages& pages
   return all;
 }
 
-void Draw(FakeHost& host, int page, Pages& pages) {
+void Draw(Document document, FakeHost& host, int page, Pages& pages) {
   PageAnswer answer = host.Load(page);
   EXPECT_EQ(answer.status, Z_SUCCESS);
-  pages.emplace(page, std::move(answer.pixels));
+  pages.emplace(document, page, std::move(answer.pixels));
 }
 
-Pages DrawnAlone() {
-  EveryLayerHost host;
+Pages DrawnAlone(std::span<const Document> documents) {
   Pages pages;
-  for (const int page : {1, 2}) Draw(host, page, pages);
+  for (const Document document : documents) {
+    EveryLayerHost host(document);
+    for (const int page : {1, 2}) Draw(document, host, page, pages);
+  }
   return pages;
 }
 
 TEST(Threads, DrawOneDocumentWhileOthersChangeItsOptions) {
-  for (const Protection protection : {Protection::None, Protection::Password}) {
-    EveryLayerHost host(protection);
+  for (const Document document : kEveryDocument) {
+    EveryLayerHost host(document);
     const Pages pages = OnManyThreads([&](int thread, int round, Pages& drawn) {
       const bool changesOptions = thread < 2 && round % 2 == 1;
       EXPECT_EQ((changesOptions ? host.Info(1, kOtherOptions) : host.Info()).info.TotalPages, 2);
       if (thread == 2) {
         EXPECT_EQ(host.Properties().items.size(), 1U);
       }
-      if (thread >= 2) Draw(host, (thread + round) % 2 + 1, drawn);
+      if (thread >= 2) Draw(document, host, (thread + round) % 2 + 1, drawn);
     });
-    EXPECT_TRUE(pages == DrawnAlone());
+    EXPECT_TRUE(pages == DrawnAlone({{document}}));
   }
 }
 
 TEST(Threads, OpenDrawAndCloseDocumentsOfTheirOwn) {
   const Pages pages = OnManyThreads([](int thread, int round, Pages& drawn) {
-    EveryLayerHost host(thread % 2 == 0 ? Protection::None : Protection::Password);
+    const Document document = kEveryDocument[(thread + round) % kEveryDocument.size()];
+    EveryLayerHost host(document);
     EXPECT_EQ(host.Info().status, Z_SUCCESS);
-    Draw(host, round % 2 + 1, drawn);
+    Draw(document, host, round % 2 + 1, drawn);
   });
-  EXPECT_TRUE(pages == DrawnAlone());
+  EXPECT_TRUE(pages == DrawnAlone(kEveryDocument));
 }
 
 TEST(Threads, ARowCallbackMayAskAboutItsOwnDocumentWithOtherOptions) {

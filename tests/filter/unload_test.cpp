@@ -14,7 +14,7 @@ Function* Find(void* module, const char* name) {
 /// A protected document makes the module register its clean-up with the toolkit, which stays loaded.
 PageAnswer DrawProtectedPage(void* module) {
   EXPECT_EQ(Find<decltype(_ORVO_Load)>(module, "_ORVO_Load")(), Z_SUCCESS);
-  EveryLayerHost host(Protection::Password,
+  EveryLayerHost host(Document::XmlInAgile,
                       {Find<decltype(fltInfo)>(module, "fltInfo"), Find<decltype(fltLoad)>(module, "fltLoad"),
                        Find<decltype(fltReadFileMetaDataItems)>(module, "fltReadFileMetaDataItems"),
                        Find<decltype(fltFreeData)>(module, "fltFreeData")});

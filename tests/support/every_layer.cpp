@@ -122,23 +122,29 @@ std::string Drawing() {
 
 }  // namespace
 
-std::string EveryLayerWorkbook() {
-  WorkbookBuilder builder;
-  builder.Theme(kTheme).Styles(kStyles).SharedStrings(kStrings).Sheet(kSheet);
-  builder.Sheet(R"(<sheetData><row r="1"><c r="A1" t="s"><v>2</v></c></row></sheetData>)");
-  builder.Part("docProps/core.xml", "<cp:coreProperties><dc:title>Layers</dc:title></cp:coreProperties>");
+void AddSharedLayers(WorkbookBuilder& builder, std::string_view workbook, std::string_view sheet) {
   const auto add = [&](std::string_view source, std::string_view name, std::string_view type,
                        std::string_view content) {
     builder.Part(name, content).Relate(source, name, type, name);
   };
-  add(WorkbookBuilder::kWorkbook, "kinds", "slicerCache", kSlicerCache);
-  add(WorkbookBuilder::kFirstSheet, "background", "image", NoiseImage(64));
-  add(WorkbookBuilder::kFirstSheet, "table", "table", kTable);
-  add(WorkbookBuilder::kFirstSheet, "slicers", "slicer", kSlicers);
-  add(WorkbookBuilder::kFirstSheet, "legacy", "vmlDrawing", kLegacyDrawing);
-  add(WorkbookBuilder::kFirstSheet, "drawing", "drawing", Drawing());
+  add(workbook, "theme", "theme",
+      fmt::format("<a:theme><a:themeElements>{}</a:themeElements></a:theme>", kTheme));
+  add(workbook, "kinds", "slicerCache", kSlicerCache);
+  add(sheet, "background", "image", NoiseImage(64));
+  add(sheet, "slicers", "slicer", kSlicers);
+  add(sheet, "legacy", "vmlDrawing", kLegacyDrawing);
+  add(sheet, "drawing", "drawing", Drawing());
   add("drawing", "photo", "image", NoiseImage(48));
   add("drawing", "chart", "chart", kChart);
+  builder.Part("docProps/core.xml", "<cp:coreProperties><dc:title>Layers</dc:title></cp:coreProperties>");
+}
+
+std::string EveryLayerWorkbook() {
+  WorkbookBuilder builder;
+  builder.Styles(kStyles).SharedStrings(kStrings).Sheet(kSheet);
+  builder.Sheet(R"(<sheetData><row r="1"><c r="A1" t="s"><v>2</v></c></row></sheetData>)");
+  builder.Part("table", kTable).Relate(WorkbookBuilder::kFirstSheet, "table", "table", "table");
+  AddSharedLayers(builder, WorkbookBuilder::kWorkbook, WorkbookBuilder::kFirstSheet);
   return builder.Build();
 }
 

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "base/cell_ref.h"
+#include "style/color.h"
 
 namespace XlsxMultiplatform::testing {
 namespace {
@@ -27,6 +28,36 @@ std::string Range(std::string_view reference) {
 
 std::string Record(RecordId id, const std::string& payload) {
   return HeaderField(static_cast<std::size_t>(id)) + HeaderField(payload.size()) + payload;
+}
+
+std::string Rgb(std::uint32_t rgb) { return U8(5) + Zeros(3) + U32(FromRgb(rgb)); }
+
+std::string Int(std::uint16_t value) { return "\x1E" + U16(value); }
+
+std::string NameRecord(std::u16string_view name, std::int32_t sheet, const std::string& tokens) {
+  return Record(RecordId::Name, Zeros(5) + U32(sheet) + WideString(name) + Formula(tokens));
+}
+
+std::string FormatRecord(std::uint32_t ruleCount, std::string_view range) {
+  return Record(RecordId::BeginConditionalFormatting, U32(ruleCount) + U32(0) + U32(1) + Range(range));
+}
+
+std::string RuleRecord(int kind, int ruleTemplate, int parameter, const std::string& tokens,
+                       const std::string& tokens2, std::u16string_view text) {
+  const std::string sizes = U32(tokens.size()) + U32(tokens2.size()) + U32(0);
+  return Record(RecordId::BeginCfRule, U32(kind) + U32(ruleTemplate) + U32(0) + U32(1) + U32(parameter) +
+                                           Zeros(10) + sizes + WideString(text) + Formula(tokens) +
+                                           Formula(tokens2));
+}
+
+std::string Property(std::uint16_t type, const std::string& data) {
+  return U16(type) + U16(data.size() + 4) + data;
+}
+
+std::string DxfRecord(std::initializer_list<std::string> properties, std::uint32_t flags) {
+  std::string payload = U32(flags) + U16(properties.size());
+  for (const std::string& property : properties) payload += property;
+  return Record(RecordId::Dxf, payload);
 }
 
 biff::Bytes ViewOf(const std::string& bytes) { return {BytesOf(bytes), bytes.size()}; }

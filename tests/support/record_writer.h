@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,25 @@ std::string Range(std::string_view reference);
 std::string Formula(const std::string& tokens);
 
 std::string Record(RecordId id, const std::string& payload = {});
+
+/// A colour of the file's own, and one that is left to the application.
+std::string Rgb(std::uint32_t rgb);
+inline const std::string kAutomatic = Zeros(8);
+
+/// A formula token of a small whole number.
+std::string Int(std::uint16_t value);
+
+/// A defined name; `sheet` -1 is the workbook.
+std::string NameRecord(std::u16string_view name, std::int32_t sheet, const std::string& tokens);
+/// Opens the `ruleCount` rules of one range, which follow.
+std::string FormatRecord(std::uint32_t ruleCount, std::string_view range);
+/// A rule with differential format 0.
+std::string RuleRecord(int kind, int ruleTemplate, int parameter, const std::string& tokens,
+                       const std::string& tokens2 = {}, std::u16string_view text = {});
+
+/// A property of a differential format, of a `type` with its `data`.
+std::string Property(std::uint16_t type, const std::string& data);
+std::string DxfRecord(std::initializer_list<std::string> properties, std::uint32_t flags = 0x8000);
 
 biff::Bytes ViewOf(const std::string& bytes);
 

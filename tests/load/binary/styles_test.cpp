@@ -10,24 +10,12 @@ namespace {
 
 constexpr double kPixelPerPoint = 72;
 
-const std::string kAutomatic = Zeros(8);
-std::string Rgb(std::uint32_t rgb) { return U8(5) + Zeros(3) + U32(FromRgb(rgb)); }
 std::string Indexed(std::uint8_t index, std::int16_t tint = 0) {
   return U8(3) + U8(index) + U16(tint) + U32(0);
 }
 
 XlsxStyles Read(const std::string& records) {
   return ReadXlsbStyles(biff::XlsbRecordList(ViewOf(records)), {}, kPixelPerPoint);
-}
-
-std::string Property(std::uint16_t type, const std::string& data) {
-  return U16(type) + U16(data.size() + 4) + data;
-}
-
-std::string DxfRecord(std::initializer_list<std::string> properties, std::uint32_t flags = 0x8000) {
-  std::string payload = U32(flags) + U16(properties.size());
-  for (const std::string& property : properties) payload += property;
-  return Record(RecordId::Dxf, payload);
 }
 
 TEST(BinaryStyles, ReadsFontsAndLetsTheFirstStandIn) {

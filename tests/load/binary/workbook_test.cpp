@@ -14,23 +14,7 @@ using enum RecordId;
 
 constexpr std::uint16_t kRecalculate = 2;
 
-std::string Int(std::uint16_t value) { return "\x1E" + U16(value); }
 std::string CellOfBook(std::uint16_t entry) { return U8(0x3A) + U16(entry) + U32(0) + U16(0); }
-
-std::string NameRecord(std::u16string_view name, std::int32_t sheet, const std::string& tokens) {
-  return Record(Name, Zeros(5) + U32(sheet) + WideString(name) + Formula(tokens));
-}
-
-std::string FormatRecord(std::uint32_t ruleCount, std::string_view range) {
-  return Record(BeginConditionalFormatting, U32(ruleCount) + U32(0) + U32(1) + Range(range));
-}
-
-std::string RuleRecord(int kind, int ruleTemplate, int parameter, const std::string& tokens,
-                       const std::string& tokens2 = {}, std::u16string_view text = {}) {
-  const std::string sizes = U32(tokens.size()) + U32(tokens2.size()) + U32(0);
-  return Record(BeginCfRule, U32(kind) + U32(ruleTemplate) + U32(0) + U32(1) + U32(parameter) + Zeros(10) +
-                                 sizes + WideString(text) + Formula(tokens) + Formula(tokens2));
-}
 
 TEST(BinaryWorkbook, ReadsSheetsNamesAndTheDateSystem) {
   const std::string part =
