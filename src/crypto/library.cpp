@@ -12,6 +12,7 @@
 #include <zembra/system.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -112,12 +113,13 @@ std::optional<HashAlgorithm> FindHashAlgorithm(std::string_view name) {
 std::size_t DigestSize(HashAlgorithm algorithm) { return kHashes[static_cast<std::size_t>(algorithm)].size; }
 
 CryptoLibrary::CryptoLibrary() {
-  static bool isMissing = false;
-  if (isMissing) throw Failure(Status::NoCryptoLibrary);
+  // A library that failed to load is not looked for again in this process; threads may find that at once.
+  static std::atomic<bool> isMissing = false;
+  if (isMissing.load(std::memory_order_relaxed)) throw Failure(Status::NoCryptoLibrary);
   try {
     m_entries = std::make_unique<const EntryPoints>();
   } catch (const Failure&) {
-    isMissing = true;
+    isMissing.store(true, std::memory_order_relaxed);
     throw;
   }
 }
