@@ -28,6 +28,11 @@ inline constexpr std::uint64_t kFewestWorkPieces = 4;
 /// nearly none, can make a record of a hundred; the cells of a real sheet take some 15 for a byte of file.
 inline constexpr std::uint64_t kKeptBytesPerFileByte = 256;
 
+/// A request, its load and its page together, keeps at most this much: the load's records, and the page's
+/// trees, bitmap and pictures. The largest bitmap takes 480 MB, a load 256 MB for a megabyte, and what the
+/// page keeps does not count what is working memory for a moment, such as an image that is being decoded.
+inline constexpr std::uint64_t kRequestBytesPerFileByte = 768;
+
 constexpr std::uint64_t ForFile(std::uint64_t perFileByte, std::uint64_t fileSize) {
   return perFileByte * (fileSize > kLeastFileSize ? fileSize : kLeastFileSize);
 }

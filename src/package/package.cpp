@@ -115,18 +115,21 @@ XmlDocument::XmlDocument(std::string text) : m_content(std::make_unique<Content>
 
 XmlNode XmlDocument::Top() const { return m_content ? m_content->document.root() : XmlNode(); }
 
-XlsxPackage::XlsxPackage(const File& file, AbortPoll poll) : m_file(file), m_poll(poll) {
+XlsxPackage::XlsxPackage(const File& file, AbortPoll poll)
+    : m_file(file),
+      m_poll(poll),
+      m_room(limits::ForFile(limits::kKeptBytesPerFileByte, file.Size())),
+      m_roomLeft(m_room) {
   m_entries = std::make_shared<const PackageEntryList>(Zip().ListPackageEntries());
 }
 
-XlsxPackage::XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries)
-    : m_file(file), m_poll(poll), m_entries(std::move(entries)) {}
+XlsxPackage::XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries,
+                         std::uint64_t room)
+    : m_file(file), m_poll(poll), m_entries(std::move(entries)), m_room(room), m_roomLeft(room) {}
 
 ZipReader& XlsxPackage::Zip() {
   if (m_zip) return *m_zip;
-  const std::uint64_t fileSize = m_file.Size();
-  m_bytesLeft = limits::kInflateAllowance + limits::kInflateRatio * fileSize;
-  m_roomLeft = limits::ForFile(limits::kKeptBytesPerFileByte, fileSize);
+  m_bytesLeft = limits::kInflateAllowance + limits::kInflateRatio * m_file.Size();
   return m_zip.emplace(m_file);
 }
 
