@@ -216,6 +216,10 @@ inline constexpr double kMaxVmlStrokeWidth = 10'000;
 
 // ---- render/ ----
 
+/// Large bitmaps are filled, shrunk and handed on a band of rows at a time, with a poll between the bands.
+/// Touching this many pixels takes some milliseconds.
+inline constexpr std::int64_t kPixelsBetweenPolls = 4'000'000;
+
 /// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
 inline constexpr std::size_t kMaxGapCells = 1'000'000;
 

@@ -65,8 +65,7 @@ std::optional<Bitmap> GetXlsxImage(const _LOADDISPATCH& request, const PageReque
 }
 
 void DeliverRows(const _LOADDISPATCH& request, Bitmap& output, const AbortPoll& poll) {
-  constexpr std::int32_t kPixelsBetweenPolls = 4'000'000;
-  const std::int32_t rowsBetweenPolls = kPixelsBetweenPolls / output.Width() + 1;
+  const auto rowsBetweenPolls = static_cast<std::int32_t>(limits::kPixelsBetweenPolls / output.Width() + 1);
   const std::int32_t height = output.Height();
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint32_t flags =
