@@ -24,12 +24,15 @@ constexpr std::uint64_t kStepsPerCompressedByte = 10;
 constexpr std::uint64_t kBytesPerStep = 2;
 constexpr std::uint64_t kTreeBytesPerStep = 8;
 
-/// What the parser will allocate, and the text twice: once more for what is taken from it.
-std::uint64_t EstimateTreeSize(std::string_view text) {
+/// What the parser will allocate, and the text twice: once more for what is taken from it. A part can have
+/// 100 MB, so the host is asked while it is looked at.
+std::uint64_t EstimateTreeSize(std::string_view text, const AbortPoll& poll) {
   constexpr std::uint64_t kNodeSize = 64;
   constexpr std::uint64_t kAttributeSize = 40;
+  constexpr std::size_t kBytesBetweenPolls = 16 << 20;
   std::uint64_t nodes = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {
+    if (i % kBytesBetweenPolls == 0) poll.CheckTimeout();
     const bool startsElement = text[i - 1] == '<' && text[i] != '/';
     const bool startsText = text[i - 1] == '>' && text[i] != '<';
     nodes += startsElement || startsText ? 1 : 0;
@@ -172,7 +175,7 @@ std::string XlsxPackage::ExtractPackageText(std::string_view name) { return Extr
 XmlDocument XlsxPackage::ParseXml(std::string text) {
   if (text.empty()) throw Failure(Status::InvalidFile);
   if (text.front() == '\0') throw Failure(Status::Nothing);
-  const std::uint64_t size = EstimateTreeSize(text);
+  const std::uint64_t size = EstimateTreeSize(text, m_poll);
   Keep(size);
   m_poll.Charge(size / kTreeBytesPerStep);
   text.shrink_to_fit();
