@@ -388,6 +388,12 @@ def background_shrunk():
     return m.add(m.workbook(m.cell_at("BAA5000"), after='<picture r:id="p"/>'), SHEET, "image", "p", m.png(300, 1))
 
 
+def background_of_a_long_sheet():
+    """Shrunk onto a page, a tile is a fraction of a pixel that samples the whole picture."""
+    parts = m.workbook(m.cell_at("G1048576"), after='<picture r:id="p"/>')
+    return m.add(parts, SHEET, "image", "p", m.png(3, 3000))
+
+
 # ---- Charts and slicers ----
 
 

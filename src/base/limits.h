@@ -28,6 +28,11 @@ inline constexpr std::uint64_t kFewestWorkPieces = 4;
 /// nearly none, can make a record of a hundred; the cells of a real sheet take some 15 for a byte of file.
 inline constexpr std::uint64_t kKeptBytesPerFileByte = 256;
 
+/// A request, its load and its page together, keeps at most this much: the load's records, and the page's
+/// trees, bitmap and pictures. The largest bitmap takes 480 MB, a load 256 MB for a megabyte, and what the
+/// page keeps does not count what is working memory for a moment, such as an image that is being decoded.
+inline constexpr std::uint64_t kRequestBytesPerFileByte = 768;
+
 constexpr std::uint64_t ForFile(std::uint64_t perFileByte, std::uint64_t fileSize) {
   return perFileByte * (fileSize > kLeastFileSize ? fileSize : kLeastFileSize);
 }
@@ -210,6 +215,10 @@ inline constexpr std::size_t kMaxCaptionBytes = 1020;
 inline constexpr double kMaxVmlStrokeWidth = 10'000;
 
 // ---- render/ ----
+
+/// Large bitmaps are filled, shrunk and handed on a band of rows at a time, with a poll between the bands.
+/// Touching this many pixels takes some milliseconds.
+inline constexpr std::int64_t kPixelsBetweenPolls = 4'000'000;
 
 /// The cells that one page paints for the formats of their rows. A few bytes of a row can ask for 16,383.
 inline constexpr std::size_t kMaxGapCells = 1'000'000;

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "base/abort_poll.h"
+
 namespace XlsxMultiplatform {
 
 /// Owns a toolkit bitmap. A default one has no pixels.
@@ -32,6 +34,10 @@ class Bitmap {
  private:
   _BITMAPHANDLE m_handle{};
 };
+
+/// A copy of the image that is at most `width` by `height` pixels. A large image is shrunk a band of rows at
+/// a time, and each band is paid for before it is made.
+Bitmap ShrunkCopy(const Bitmap& image, std::int32_t width, std::int32_t height, const AbortPoll& poll);
 
 /// The colour order that a host's decoder is asked for.
 enum class ColorOrder : std::int32_t { Rgb = 0, Bgr = 1 };

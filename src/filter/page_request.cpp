@@ -25,8 +25,9 @@ ImageDecoder MakeImageDecoder(LoadFromMemoryCallback decode) {
 }
 
 /// The bitmap that the page is drawn into: of the host's size, or of its maximum when that is smaller both
-/// ways.
-Bitmap AllocateOutput(const _LOADDISPATCH& request, bool isPaged) {
+/// ways. It is counted before the pictures, which get what it leaves of the room; a bitmap larger than the
+/// room is the host's choice and leaves them none.
+Bitmap AllocateOutput(const _LOADDISPATCH& request, bool isPaged, XlsxPackage& package) {
   const _BITMAPHANDLE& host = *request.pBitmap;
   const auto reduces = [](std::int64_t maximum, std::int64_t size) { return maximum > 0 && maximum < size; };
   const bool isReduced = reduces(request.uMaxWidth, host.Width) && reduces(request.uMaxHeight, host.Height);
@@ -37,9 +38,17 @@ Bitmap AllocateOutput(const _LOADDISPATCH& request, bool isPaged) {
   }
   Bitmap output;
   Check(Z_AllocBitmapPixels(output.Handle(), width, height, kPageBitsPerPixel));
+  const std::uint64_t bytes = std::uint64_t{output.Handle()->BytesPerLine} * output.Height();
+  package.Keep(std::min(bytes, package.RoomLeft()));
   output.Handle()->XResolution = host.XResolution;
   output.Handle()->YResolution = host.YResolution;
   return output;
+}
+
+/// What a page may keep after its workbook's load.
+std::uint64_t PageRoom(const File& file, const Xlsx& workbook) {
+  const std::uint64_t room = limits::ForFile(limits::kRequestBytesPerFileByte, file.Size());
+  return room - std::min(room, workbook.keptBytes);
 }
 
 /// Empty when the page went to an engine of the host's.
@@ -48,7 +57,7 @@ std::optional<Bitmap> GetXlsxImage(const _LOADDISPATCH& request, const PageReque
     RenderExcelWorksheet(page, *request.pDrawEngine);
     return std::nullopt;
   }
-  Bitmap output = AllocateOutput(request, page.workbook.Options.IsPaged());
+  Bitmap output = AllocateOutput(request, page.workbook.Options.IsPaged(), page.package);
   const Z_RECTD area = output.Area();
   RenderExcelWorksheet(page, output,
                        {area.width / request.pBitmap->Width, area.height / request.pBitmap->Height});
@@ -56,8 +65,7 @@ std::optional<Bitmap> GetXlsxImage(const _LOADDISPATCH& request, const PageReque
 }
 
 void DeliverRows(const _LOADDISPATCH& request, Bitmap& output, const AbortPoll& poll) {
-  constexpr std::int32_t kPixelsBetweenPolls = 4'000'000;
-  const std::int32_t rowsBetweenPolls = kPixelsBetweenPolls / output.Width() + 1;
+  const auto rowsBetweenPolls = static_cast<std::int32_t>(limits::kPixelsBetweenPolls / output.Width() + 1);
   const std::int32_t height = output.Height();
   for (std::int32_t row = 0; row < height; ++row) {
     const std::uint32_t flags =
@@ -108,7 +116,7 @@ class LoadRequest {
     std::optional<Bitmap> output = FailingAs(Status::InvalidFile, [&] {
       WorkMeter meter = MakeWorkMeter(file);
       const AbortPoll poll(m_poll, meter);
-      XlsxPackage package(file, poll, workbook.entries);
+      XlsxPackage package(file, poll, workbook.entries, PageRoom(file, workbook));
       const OwnedEngine utilEngine = CreateMeasuringEngine();
       return GetXlsxImage(m_request, {workbook, m_pageNumber, package, *utilEngine,
                                       MakeImageDecoder(m_request.pfnLoadFromMemory), poll});

@@ -199,6 +199,7 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
     poll.CheckTimeout();
   }
   workbook.totalPageCount = pages.Total();
+  workbook.keptBytes = package.KeptBytes();
   return workbook;
 }
 

@@ -33,6 +33,7 @@ struct Xlsx {
 
   std::vector<MyWorksheet> mySheets;  ///< never empty
   std::int32_t totalPageCount = 0;
+  std::uint64_t keptBytes = 0;  ///< what its load counted of the memory that a request may take
 
   /// Pages count from 1; a number beyond either end gives the page at that end.
   SheetPage GetPage(std::int32_t pageNumber) const;

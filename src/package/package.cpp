@@ -24,12 +24,15 @@ constexpr std::uint64_t kStepsPerCompressedByte = 10;
 constexpr std::uint64_t kBytesPerStep = 2;
 constexpr std::uint64_t kTreeBytesPerStep = 8;
 
-/// What the parser will allocate, and the text twice: once more for what is taken from it.
-std::uint64_t EstimateTreeSize(std::string_view text) {
+/// What the parser will allocate, and the text twice: once more for what is taken from it. A part can have
+/// 100 MB, so the host is asked while it is looked at.
+std::uint64_t EstimateTreeSize(std::string_view text, const AbortPoll& poll) {
   constexpr std::uint64_t kNodeSize = 64;
   constexpr std::uint64_t kAttributeSize = 40;
+  constexpr std::size_t kBytesBetweenPolls = 16 << 20;
   std::uint64_t nodes = 0;
   for (std::size_t i = 1; i < text.size(); ++i) {
+    if (i % kBytesBetweenPolls == 0) poll.CheckTimeout();
     const bool startsElement = text[i - 1] == '<' && text[i] != '/';
     const bool startsText = text[i - 1] == '>' && text[i] != '<';
     nodes += startsElement || startsText ? 1 : 0;
@@ -115,18 +118,21 @@ XmlDocument::XmlDocument(std::string text) : m_content(std::make_unique<Content>
 
 XmlNode XmlDocument::Top() const { return m_content ? m_content->document.root() : XmlNode(); }
 
-XlsxPackage::XlsxPackage(const File& file, AbortPoll poll) : m_file(file), m_poll(poll) {
+XlsxPackage::XlsxPackage(const File& file, AbortPoll poll)
+    : m_file(file),
+      m_poll(poll),
+      m_room(limits::ForFile(limits::kKeptBytesPerFileByte, file.Size())),
+      m_roomLeft(m_room) {
   m_entries = std::make_shared<const PackageEntryList>(Zip().ListPackageEntries());
 }
 
-XlsxPackage::XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries)
-    : m_file(file), m_poll(poll), m_entries(std::move(entries)) {}
+XlsxPackage::XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries,
+                         std::uint64_t room)
+    : m_file(file), m_poll(poll), m_entries(std::move(entries)), m_room(room), m_roomLeft(room) {}
 
 ZipReader& XlsxPackage::Zip() {
   if (m_zip) return *m_zip;
-  const std::uint64_t fileSize = m_file.Size();
-  m_bytesLeft = limits::kInflateAllowance + limits::kInflateRatio * fileSize;
-  m_roomLeft = limits::ForFile(limits::kKeptBytesPerFileByte, fileSize);
+  m_bytesLeft = limits::kInflateAllowance + limits::kInflateRatio * m_file.Size();
   return m_zip.emplace(m_file);
 }
 
@@ -169,7 +175,7 @@ std::string XlsxPackage::ExtractPackageText(std::string_view name) { return Extr
 XmlDocument XlsxPackage::ParseXml(std::string text) {
   if (text.empty()) throw Failure(Status::InvalidFile);
   if (text.front() == '\0') throw Failure(Status::Nothing);
-  const std::uint64_t size = EstimateTreeSize(text);
+  const std::uint64_t size = EstimateTreeSize(text, m_poll);
   Keep(size);
   m_poll.Charge(size / kTreeBytesPerStep);
   text.shrink_to_fit();

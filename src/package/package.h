@@ -41,10 +41,12 @@ class XmlDocument {
 /// out of all proportion to its file Status::NoMemory. The file must outlive the package.
 class XlsxPackage {
  public:
-  /// Lists the entries.
+  /// Lists the entries. What is made of the parts may take limits::kKeptBytesPerFileByte.
   XlsxPackage(const File& file, AbortPoll poll);
-  /// Takes the entries that an earlier request listed, and reads nothing until a part is asked for.
-  XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries);
+  /// Takes the entries that an earlier request listed, and reads nothing until a part is asked for. What is
+  /// made of the parts, and whatever else is counted here, may take `room` bytes.
+  XlsxPackage(const File& file, AbortPoll poll, std::shared_ptr<const PackageEntryList> entries,
+              std::uint64_t room);
 
   const std::shared_ptr<const PackageEntryList>& GetEntryList() const { return m_entries; }
   bool PackagePartExists(std::string_view name) const { return m_entries->Find(name) != nullptr; }
@@ -63,9 +65,18 @@ class XlsxPackage {
 
   /// Counts memory that is about to be taken for something read from the parts. Trees are counted here.
   void Keep(std::uint64_t bytes) {
-    if (bytes > m_roomLeft) throw Failure(Status::NoMemory);
-    m_roomLeft -= bytes;
+    if (!TryToKeep(bytes)) throw Failure(Status::NoMemory);
   }
+  /// Keep, for what can be done without: false, and nothing counted, when there is no room.
+  [[nodiscard]] bool TryToKeep(std::uint64_t bytes) {
+    if (bytes > m_roomLeft) return false;
+    m_roomLeft -= bytes;
+    return true;
+  }
+  /// Gives back what was kept for something that is gone.
+  void Release(std::uint64_t bytes) { m_roomLeft += bytes; }
+  std::uint64_t RoomLeft() const { return m_roomLeft; }
+  std::uint64_t KeptBytes() const { return m_room - m_roomLeft; }
 
  private:
   ZipReader& Zip();
@@ -80,7 +91,8 @@ class XlsxPackage {
   std::optional<ZipReader> m_zip;
   std::shared_ptr<const PackageEntryList> m_entries;
   std::uint64_t m_bytesLeft = 0;
-  std::uint64_t m_roomLeft = 0;
+  std::uint64_t m_room;
+  std::uint64_t m_roomLeft;
   std::size_t m_chunkCount = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/limits.h"
 #include "render/cell_layer.h"
 #include "render/drawing_walk.h"
 #include "render/grid_lines.h"
@@ -59,10 +60,23 @@ void DrawPage(const PageContext& page) {
   Check(page.engine.ResetTransform());
 }
 
+/// A band of rows at a time: the largest page has 160 million pixels, and touching them first costs as much
+/// as painting them.
+void FillBitmap(Bitmap& target, Color color, const AbortPoll& poll) {
+  const auto rowsBetweenPolls = static_cast<std::int32_t>(limits::kPixelsBetweenPolls / target.Width() + 1);
+  _BITMAPHANDLE band = *target.Handle();  // a view of the rows, which owns none of them
+  for (std::int32_t top = 0; top < target.Height(); top += rowsBetweenPolls) {
+    band.pData = Z_GetBitmapRow(target.Handle(), top);
+    band.Height = std::min(rowsBetweenPolls, target.Height() - top);
+    Check(Z_FillBitmap(&band, color));
+    poll.CheckTimeout();
+  }
+}
+
 }  // namespace
 
 void RenderExcelWorksheet(const PageRequest& request, Bitmap& target, Z_POINTD reduction) {
-  Check(Z_FillBitmap(target.Handle(), request.workbook.GetPage(request.pageNumber).sheet.clBackColor));
+  FillBitmap(target, request.workbook.GetPage(request.pageNumber).sheet.clBackColor, request.poll);
   const OwnedEngine engine = CreateBitmapEngine(target);
   ApplyReduction(*engine, reduction);
   RenderExcelWorksheet(request, *engine);

@@ -10,7 +10,8 @@
 namespace XlsxMultiplatform {
 
 /// The pictures of one page. Each part is decoded once, however often it is shown, for as long as the kept
-/// pixels stay within limits::kMaxKeptImageBytes.
+/// pixels stay within limits::kMaxKeptImageBytes. Their memory is counted in the package's room, and a
+/// picture for which the room is too small is left out.
 class PartImages {
  public:
   PartImages(XlsxPackage& package, const ImageDecoder& decode, AbortPoll poll)
@@ -23,6 +24,8 @@ class PartImages {
 
  private:
   Bitmap Decode(const std::string& partName);
+  bool MakeRoomFor(const Bitmap& image);
+  void Forget(const std::string& partName);
 
   XlsxPackage& m_package;
   const ImageDecoder& m_decode;

@@ -3,6 +3,7 @@
 #include <zembra/color.h>
 
 #include <cstring>
+#include <vector>
 
 #include "base/limits.h"
 
@@ -18,10 +19,10 @@ struct TileRun {
   std::int32_t count;
 };
 
-/// The tiles of an image that cover a page.
+/// The tiles that cover a page, each `size` sheet pixels.
 struct TileGrid {
-  TileGrid(const Z_RECTD& area, const Bitmap& image)
-      : columns(area.x, area.width, image.Width()), rows(area.y, area.height, image.Height()) {}
+  TileGrid(const Z_RECTD& area, Z_POINTD size)
+      : columns(area.x, area.width, size.x), rows(area.y, area.height, size.y) {}
 
   std::int64_t Count() const { return std::int64_t{columns.count} * rows.count; }
 
@@ -51,29 +52,75 @@ Bitmap Repeated(const Bitmap& image) {
   return tile;
 }
 
+/// A picture repeated into one tile, and the tile's size in sheet pixels.
+struct Tile {
+  Bitmap bitmap;
+  Z_POINTD size;
+};
+
+/// Where a pixel of a tile, repeated every `period` pixels, is found in a copy of `size` pixels.
+std::int32_t PlaceInCopy(std::int32_t pixel, double period, std::int32_t size) {
+  const double turns = (pixel + 0.5) / period;
+  return std::min(Truncate((turns - std::floor(turns)) * size), size - 1);
+}
+
+/// The image repeated across and down until it covers kMinTileSize page pixels each way, made at the size
+/// at which the page shows it. A long sheet shrunk onto a page would otherwise show many thousands of tiles,
+/// each costing its own pixels however few of the page's it covers.
+Tile PageSizedTile(const PageContext& page, const Bitmap& image) {
+  const Z_POINTD period = {image.Width() * page.scale.x, image.Height() * page.scale.y};  // in page pixels
+  const Z_POINTD repeats = {std::ceil(limits::kMinTileSize / period.x),
+                            std::ceil(limits::kMinTileSize / period.y)};
+  const Bitmap shrunk =
+      ShrunkCopy(image, std::max(Round(period.x), 1), std::max(Round(period.y), 1), page.poll);
+  Bitmap tile;
+  const std::int32_t bits = image.Handle()->BitsPerPixel;
+  Check(Z_AllocBitmapPixels(tile.Handle(), Round(repeats.x * period.x), Round(repeats.y * period.y), bits));
+  std::vector<std::int32_t> columns(tile.Width());
+  for (std::int32_t x = 0; x < tile.Width(); ++x) columns[x] = PlaceInCopy(x, period.x, shrunk.Width());
+  const std::size_t pixelBytes = bits / 8;
+  for (std::int32_t y = 0; y < tile.Height(); ++y) {
+    page.poll.Charge(tile.Width());
+    const std::uint8_t* source = Z_GetBitmapRow(shrunk.Handle(), PlaceInCopy(y, period.y, shrunk.Height()));
+    std::uint8_t* row = Z_GetBitmapRow(tile.Handle(), y);
+    for (std::int32_t x = 0; x < tile.Width(); ++x) {
+      std::memcpy(row + x * pixelBytes, source + columns[x] * pixelBytes, pixelBytes);
+    }
+  }
+  return {std::move(tile), Z_POINTD{repeats.x * image.Width(), repeats.y * image.Height()}};
+}
+
 /// A picture of one colour is stretched along each row of tiles.
-void DrawTiles(const PageContext& page, const Bitmap& image) {
-  const auto [columns, rows] = TileGrid(page.ToGrid(page.pageRect), image);
+void DrawTiles(const PageContext& page, const Bitmap& image, Z_POINTD size) {
+  const auto [columns, rows] = TileGrid(page.ToGrid(page.pageRect), size);
   const std::int32_t stretch = HasOneColor(image) ? columns.count : 1;
-  const Z_RECTD size = image.Area();
   for (std::int32_t column = 0; column < columns.count; column += stretch) {
     for (std::int32_t row = 0; row < rows.count; ++row) {
       AddDrawImage(page.engine, image,
-                   page.ToSheet({(columns.first + column) * size.width, (rows.first + row) * size.height,
-                                 stretch * size.width, size.height}));
+                   page.ToSheet({(columns.first + column) * size.x, (rows.first + row) * size.y,
+                                 stretch * size.x, size.y}));
     }
   }
 }
+
+Z_POINTD SizeOf(const Bitmap& image) { return {image.Area().width, image.Area().height}; }
 
 }  // namespace
 
 void DrawSheetBackground(const PageContext& page, PartImages& images) {
   const Bitmap* image = images.LoaderFor(page.sheet.relationships)(page.sheet.backgroundPictureId);
   if (!image) return;
-  if (TileGrid(page.ToGrid(page.pageRect), *image).Count() > limits::kMaxSmallTiles) {
-    DrawTiles(page, Repeated(*image));
+  const bool isShrunk = page.scale.x < 1 || page.scale.y < 1;
+  const bool isSmallOnPage =
+      std::min(image->Width() * page.scale.x, image->Height() * page.scale.y) < limits::kMinTileSize;
+  if (isShrunk && isSmallOnPage) {
+    const Tile tile = PageSizedTile(page, *image);
+    DrawTiles(page, tile.bitmap, tile.size);
+  } else if (TileGrid(page.ToGrid(page.pageRect), SizeOf(*image)).Count() > limits::kMaxSmallTiles) {
+    const Bitmap tile = Repeated(*image);
+    DrawTiles(page, tile, SizeOf(tile));
   } else {
-    DrawTiles(page, *image);
+    DrawTiles(page, *image, SizeOf(*image));
   }
 }
 

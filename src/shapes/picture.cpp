@@ -46,14 +46,7 @@ void SetImageEffects(const ImageEffects& effects, _BITMAPHANDLE* bitmap) {
   if (effects.isBlackAndWhite) Check(Z_AutoBinaryBitmap(bitmap));
 }
 
-/// A copy that is no larger than the box. Enlarging is left to the engine, which pays only for what is seen.
-Bitmap ShrunkCopy(const Bitmap& image, const Z_RECTD& box) {
-  Bitmap copy;
-  Check(Z_CopyBitmap(copy.Handle(), image.Handle()));
-  Check(Z_SizeBitmap(copy.Handle(), std::min(image.Width(), Round(box.width)),
-                     std::min(image.Height(), Round(box.height))));
-  return copy;
-}
+constexpr std::uint64_t kStepsPerPixel = 1;
 
 }  // namespace
 
@@ -66,9 +59,9 @@ void DrawXlsxImage(const DrawingContext& context, XmlNode picture, const Frame& 
 
   const ImageEffects effects = ReadImageEffects(blip, frame);
   if (effects == ImageEffects{}) return AddDrawImage(context.engine, *image, box);
-  constexpr std::uint64_t kStepsPerPixel = 1;
-  context.poll.Charge(kStepsPerPixel * image->Width() * image->Height());
-  Bitmap changed = ShrunkCopy(*image, box);
+  // Enlarging is left to the engine, which pays only for what is seen.
+  Bitmap changed = ShrunkCopy(*image, Round(box.width), Round(box.height), context.poll);
+  context.poll.Charge(kStepsPerPixel * changed.Width() * changed.Height());
   SetImageEffects(effects, changed.Handle());
   AddDrawImage(context.engine, changed, box);
 }

@@ -95,6 +95,23 @@ TEST(Sheet, LaysOutItsGridByTheFirstDefinitionOfEachLine) {
   EXPECT_EQ(grid.rows.Size(limits::kMaxRow), 4);
 }
 
+TEST(Sheet, PassesOverChildrenThatNoReaderLooksForAndAsksTheHostMeanwhile) {
+  std::string unread;
+  for (int i = 0; i < 20'000; ++i) unread += "<x/>";
+  for (int i = 0; i < 100'000; ++i) unread += "<a>";  // nested too deep to be taken apart by recursion
+  for (int i = 0; i < 100'000; ++i) unread += "</a>";
+  int polls = 0;
+  const auto count = [](std::uint32_t /*percent*/, void* counter) -> std::int32_t {
+    ++*static_cast<int*>(counter);
+    return Z_SUCCESS;
+  };
+  const LoadedWorkbook loaded(
+      WorkbookBuilder().Sheet(Rows(NumberAt(1)) + unread + "<picture r:id='p'/>" + unread), {},
+      {count, &polls});
+  EXPECT_EQ(loaded.Sheet().backgroundPictureId, "p");
+  EXPECT_GE(polls, 2 * 20'000 / 1000);
+}
+
 TEST(Sheet, TakesItsBackgroundFromADefinitionOfAllColumns) {
   EXPECT_EQ(LoadedWorkbook(Styled("<cols><col min='1' max='16384' style='1'/></cols>")).Sheet().clBackColor,
             FromRgb(0xFF0000));

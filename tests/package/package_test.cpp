@@ -62,6 +62,19 @@ TEST(Package, RefusesToInflateOrParseOutOfAllProportion) {
   EXPECT_EQ(StatusOf(readOverAndOver), Status::NoMemory);
 }
 
+TEST(Package, AsksTheHostWhileALargePartIsSizedUpForParsing) {
+  const File file = MakeFile(MakeZip({{"a", "<a/>"}}));
+  int polls = 0;
+  const auto count = [](std::uint32_t /*percent*/, void* counter) -> std::int32_t {
+    ++*static_cast<int*>(counter);
+    return Z_SUCCESS;
+  };
+  XlsxPackage package(file, {count, &polls});
+  polls = 0;
+  package.ParseXml("<a>" + std::string(40 << 20, 'x') + "</a>");
+  EXPECT_GE(polls, 2);  // once for each 16 MB
+}
+
 TEST(Package, StreamsEveryItemOnceAndKeepsWhatSurroundsThem) {
   constexpr int kCount = 6000;
   const char* const forms[] = {"<row r='{}'><c/></row>", "<x:row r='{}'/>",

@@ -11,6 +11,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Le;
 using ::testing::SizeIs;
 using ::testing::StartsWith;
 using Lines = std::vector<std::string>;
@@ -176,6 +177,15 @@ TEST_F(DrawingWalk, TilesTheBackgroundOverEveryPage) {
                                              HasSubstr("to 0,1800 800x600")));
   EXPECT_THAT(tiles("tiny", 1), SizeIs(4));
   EXPECT_THAT(tiles("bad", 1), IsEmpty());
+}
+
+TEST_F(DrawingWalk, TilesTheBackgroundOfAShrunkSheetAsThePageShowsIt) {
+  const XlsxOptions shrunk{
+      .dPageWidth = 700, .dPageHeight = 1000, .uFlags = PageLayout::HostPage, .uSizeMode = SizeMode::Shrink};
+  const std::string longSheet =
+      "<sheetData><row r='1048576'><c r='A1048576'><v>1</v></c></row></sheetData><picture r:id='tiny'/>";
+  // Tiles of at least 512 pixels on the page; at the sheet's own size there would be 40,000 of them.
+  EXPECT_THAT(Draw(WorkbookBuilder().Sheet(longSheet), shrunk), SizeIs(Le(4)));
 }
 
 TEST_F(DrawingWalk, DrawsThePictureOfAnEmbeddedObjectUnderTheDrawing) {

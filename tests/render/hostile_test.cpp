@@ -103,6 +103,48 @@ TEST(Hostile, AnAbortWithinOneObjectIsNotPassedOverWithIt) {
   }
 }
 
+TEST(Hostile, TheHostIsAskedWhileALargePageIsFilled) {
+  const auto countPolls = [](std::int32_t side) {
+    const LoadedWorkbook loaded(WorkbookBuilder().Sheet(""));
+    XlsxPackage package(loaded.file, {});
+    const OwnedEngine utilEngine = CreateMeasuringEngine();
+    int polls = 0;
+    const auto count = [](std::uint32_t /*percent*/, void* counter) -> std::int32_t {
+      ++*static_cast<int*>(counter);
+      return Z_SUCCESS;
+    };
+    const AbortPoll poll(count, &polls);
+    Bitmap page = MakeBitmap(side);
+    RenderExcelWorksheet({loaded.workbook, 1, package, *utilEngine, {}, poll}, page, {1, 1});
+    return polls;
+  };
+  const std::int32_t side = 4000;
+  // One band of a small page, and at least one more for each further band.
+  EXPECT_GE(countPolls(side) - countPolls(10), side * side / limits::kPixelsBetweenPolls - 1);
+}
+
+/// Whether the page shows a black picture of 1000 pixels a side when its package has `room` bytes left.
+bool ShowsPictureInRoom(std::uint64_t room) {
+  const LoadedWorkbook loaded(Pictures(1));
+  XlsxPackage package(loaded.file, {});
+  package.Keep(package.RoomLeft() - room);
+  const OwnedEngine utilEngine = CreateMeasuringEngine();
+  const auto decode = [](std::span<const std::uint8_t>, ColorOrder) {
+    Bitmap black = MakeBitmap(1000);
+    Check(Z_FillBitmap(black.Handle(), 0));
+    return black;
+  };
+  Bitmap page = MakeBitmap(300);
+  RenderExcelWorksheet({loaded.workbook, 1, package, *utilEngine, decode, {}}, page, {1, 1});
+  return Z_GetBitmapRow(page.Handle(), 10)[30] == 0;
+}
+
+TEST(Hostile, APictureThatThePageHasNoRoomForIsLeftOut) {
+  constexpr std::uint64_t kPicture = 3'000'000;
+  EXPECT_TRUE(ShowsPictureInRoom(4 * kPicture));
+  EXPECT_FALSE(ShowsPictureInRoom(2 * kPicture));
+}
+
 /// With all of the package's memory taken but 100 KB.
 Status LoadInLittleRoom(const WorkbookBuilder& builder) {
   const File file = MakeFile(builder.Build());

@@ -50,6 +50,23 @@ TEST(Picture, TakesItsColourEffects) {
   EXPECT_EQ(Red(shown("<a:grayscl/>")), Blue(shown("<a:grayscl/>")));
 }
 
+TEST(Picture, IsShrunkInPiecesThatEachFitAShareOfTheWork) {
+  constexpr std::int32_t kSide = 4000;
+  Bitmap image;
+  Check(Z_AllocBitmapPixels(image.Handle(), kSide, kSide, 24));
+  Check(Z_FillBitmap(image.Handle(), kOrange));
+  WorkMeter meter(2 * kSide * kSide);  // a share is half of the image's pixels
+  const AbortPoll poll({}, meter);
+  Bitmap page = Filled(kWhite);
+  const OwnedEngine engine = CreateBitmapEngine(page);
+  const XmlDocument picture("<xdr:blipFill><a:blip r:embed='a'><a:grayscl/></a:blip></xdr:blipFill>");
+  DrawXlsxImage(
+      {*engine, *engine, {}, {96, 96}, {}, kWhite, {}, [&](std::string_view) { return &image; }, poll},
+      picture.Top(), {{0, 0, 20, 20}});
+  const Color shown = PixelAt(page, 1, 1);
+  EXPECT_TRUE(Red(shown) == Blue(shown) && shown != kWhite) << std::hex << shown;
+}
+
 TEST(Picture, InAHugeBoxCostsWhatIsOnThePage) {
   EXPECT_EQ(PixelAt(Draw("", {{-1e8, -1e8, 1.1e8, 1.1e8}, 0, true, true}), 0, 0), kBlack);
 }

@@ -42,10 +42,15 @@ bool IsCell(RecordId id) {
 }
 bool IsFormulaCell(RecordId id) { return id >= RecordId::FmlaString && id <= RecordId::FmlaError; }
 
-/// A walk over the headers costs far less than moving the cells each time that their array grows.
-std::size_t CountCells(XlsbRecordList records) {
+/// A walk over the headers costs far less than moving the cells each time that their array grows. A part
+/// can hold 100 million records, so the walk asks the host too.
+std::size_t CountCells(XlsbRecordList records, const AbortPoll& poll) {
   std::size_t count = 0;
-  for (const XlsbRecord& record : records) count += IsCell(record.id) ? 1 : 0;
+  std::size_t index = 0;
+  for (const XlsbRecord& record : records) {
+    poll.CheckTimeoutAt(index++);
+    count += IsCell(record.id) ? 1 : 0;
+  }
   return count;
 }
 
@@ -132,7 +137,7 @@ class CellReader {
 XlsbRecordList ReadXlsbSheetData(const LoadContext& context, XlsbRecordList records, FormulaDecoder& decoder,
                                  SheetContent& content, SharedStringTable& sheetStrings) {
   CellReader cells(context, decoder, content, sheetStrings);
-  const std::size_t cellCount = CountCells(records);
+  const std::size_t cellCount = CountCells(records, context.poll);
   context.package.Keep(cellCount * sizeof(MyXlsxObject));
   content.cells.reserve(cellCount);
   std::size_t count = 0;

@@ -1,5 +1,9 @@
 #include "load/xml/sheet_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "load/xml/anchor_reader.h"
 #include "load/xml/rule_reader.h"
 #include "load/xml/sheet_data_reader.h"
@@ -49,6 +53,32 @@ MergedCells GetMergedCells(const LoadContext& context, XmlNode worksheet) {
   return MergedCells(std::move(ranges));
 }
 
+/// The children of a worksheet that are read: the first of each of these, and every conditional format. A
+/// reader of another child adds its name here.
+constexpr std::string_view kChildrenReadOnce[] = {"sheetPr",    "sheetViews", "sheetFormatPr", "cols",
+                                                  "sheetData",  "mergeCells", "pageSetup",     "picture",
+                                                  "oleObjects", "controls",   "tableParts",    "extLst"};
+
+/// A worksheet that holds only those children of `worksheet`, which keeps the others. A worksheet can hold
+/// millions of them after its cells, and each lookup would walk past all of them without a poll. They are not
+/// removed: that would take a recursion as deep as they are nested.
+XmlNode KeepChildrenThatAreRead(XmlNode worksheet, const AbortPoll& poll) {
+  XmlNode kept = worksheet.parent().append_child(worksheet.name());
+  std::array<bool, std::size(kChildrenReadOnce)> isSeen{};
+  std::size_t index = 0;
+  for (XmlNode child = worksheet.first_child(); child;) {
+    poll.CheckTimeoutAt(index++);
+    const XmlNode next = child.next_sibling();
+    const auto* kind = std::ranges::find_if(kChildrenReadOnce,
+                                            [&](std::string_view name) { return XmlIsNamed(child, name); });
+    const bool isFirst =
+        kind != std::end(kChildrenReadOnce) && !std::exchange(isSeen[kind - kChildrenReadOnce], true);
+    if (isFirst || XmlIsNamed(child, "conditionalFormatting")) kept.append_move(child);
+    child = next;
+  }
+  return kept;
+}
+
 }  // namespace
 
 SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName, MyWorksheet& sheet) {
@@ -58,8 +88,9 @@ SheetContent ReadSheetXml(const LoadContext& context, std::string_view partName,
       context.package.StreamPackageXmlPart(partName, "row", [&](XmlNode list) { rows.ReadSheetData(list); });
   if (!HasAllItsCells(rest)) throw Failure(Status::InvalidFile);
 
-  const XmlNode worksheet = XmlChild(rest.Top(), "worksheet");
-  if (!worksheet) return {};
+  const XmlNode whole = XmlChild(rest.Top(), "worksheet");
+  if (!whole) return {};
+  const XmlNode worksheet = KeepChildrenThatAreRead(whole, context.poll);
   rows.ReadSheetData(XmlChild(worksheet, "sheetData"));
   ReadDefaultSizes(XmlChild(worksheet, "sheetFormatPr"), content);
   content.columns = ReadColumns(worksheet);

@@ -40,6 +40,22 @@ TEST(BinaryWorkbook, ReadsSheetsNamesAndTheDateSystem) {
   EXPECT_EQ(book.definedNames[1].sheetPosition, 1U);
 }
 
+TEST(BinaryWorkbook, AsksTheHostOnBothWalksOverTheCells) {
+  const auto pollsFor = [](int recordCount) {
+    std::string records;
+    for (int i = 0; i < recordCount; ++i) records += Record(RecordId{99});
+    int polls = 0;
+    const auto count = [](std::uint32_t /*percent*/, void* counter) -> std::int32_t {
+      ++*static_cast<int*>(counter);
+      return Z_SUCCESS;
+    };
+    const LoadedWorkbook loaded(XlsbParts{.cells = RowRecord(1) + records}.Builder(), {}, {count, &polls});
+    return polls;
+  };
+  // Once for every thousand records as they are counted, and again as they are read.
+  EXPECT_GE(pollsFor(20'000) - pollsFor(0), 2 * 20 - 2);
+}
+
 TEST(BinaryWorkbook, ReadsEveryKindOfCell) {
   const LoadedWorkbook loaded(XlsbParts{
       .sharedStrings =
