@@ -53,7 +53,7 @@ class SheetMeasurer {
 
  private:
   MyCellBounds GetRange(const MyXlsxObject& cell) const {
-    const MyCellBounds* merged = cell.merged ? m_sheet.mergedCells.Find(cell.Key()) : nullptr;
+    const MyCellBounds* merged = cell.merged ? m_sheet.mergedCells.Find(cell.Key(), m_poll) : nullptr;
     return merged ? *merged : MyCellBounds::Of(cell.Key());
   }
 

@@ -118,7 +118,7 @@ class RulePass {
     if (dxfId == kNoIndex || !m_budget.Spend(kStepsPerNewCell)) return;
     m_context.Append(m_newCells, {.uRow = key.row,
                                   .uCol = static_cast<std::uint16_t>(key.col),
-                                  .merged = m_sheet.mergedCells.Find(key) != nullptr,
+                                  .merged = m_sheet.mergedCells.Find(key, m_context.poll) != nullptr,
                                   .styleIndex = rowStyle,
                                   .dxfIndex = dxfId});
   }

@@ -93,7 +93,7 @@ MyCellBounds SelectCells(const LoadContext& context, std::optional<CellKey> prin
   for (std::size_t i = 0; i < content.cells.size(); ++i) {
     context.poll.CheckTimeoutAt(i);
     MyXlsxObject& cell = content.cells[i];
-    cell.merged = sheet.mergedCells.Find(cell.Key()) != nullptr;
+    cell.merged = sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
     const bool isEmptyFormula = cell.IsEmpty() && sheet.emptyFormulaCells.FindCell(cell.Key());
     if (selector.Keeps(cell, isEmptyFormula)) content.cells[keptCount++] = cell;
   }

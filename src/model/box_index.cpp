@@ -21,8 +21,8 @@ BoxIndex::BoxIndex(std::span<const Z_RECTD> boxes) {
   m_index = RangeIndex(ranges);
 }
 
-std::vector<std::size_t> BoxIndex::FindTouching(const Z_RECTD& area) const {
-  return m_index.FindIntersecting(PixelsOf(area));
+std::vector<std::size_t> BoxIndex::FindTouching(const Z_RECTD& area, const AbortPoll& poll) const {
+  return m_index.FindIntersecting(PixelsOf(area), poll);
 }
 
 }  // namespace XlsxMultiplatform

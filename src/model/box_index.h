@@ -14,7 +14,7 @@ class BoxIndex {
   explicit BoxIndex(std::span<const Z_RECTD> boxes);
 
   /// Places in the list, rising.
-  std::vector<std::size_t> FindTouching(const Z_RECTD& area) const;
+  std::vector<std::size_t> FindTouching(const Z_RECTD& area, const AbortPoll& poll) const;
 
  private:
   RangeIndex m_index;

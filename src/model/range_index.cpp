@@ -48,10 +48,12 @@ void RangeIndex::AddTree(std::span<Node> leaves) {
   m_nodes[root].finish = m_nodes.size();
 }
 
-/// Visits the leaves that `enters` admits together with all nodes above them.
+/// Visits the leaves that `enters` admits together with all nodes above them, and pays a step for each node
+/// that it looks at.
 template <typename Filter, typename Visitor>
-void RangeIndex::Walk(Filter enters, Visitor visit) const {
-  for (std::size_t at = 0; at < m_nodes.size();) {
+void RangeIndex::Walk(Filter enters, Visitor visit, const AbortPoll& poll) const {
+  std::uint64_t looked = 0;
+  for (std::size_t at = 0; at < m_nodes.size(); ++looked) {
     const Node& node = m_nodes[at];
     if (!enters(node)) {
       at = node.finish;
@@ -59,19 +61,20 @@ void RangeIndex::Walk(Filter enters, Visitor visit) const {
       visit(node.first);
     }
   }
+  poll.Charge(looked);
 }
 
-std::optional<std::size_t> RangeIndex::FindFirstContaining(CellKey cell) const {
+std::optional<std::size_t> RangeIndex::FindFirstContaining(CellKey cell, const AbortPoll& poll) const {
   std::optional<std::size_t> best;
   Walk([&](const Node& node) { return node.bounds.Contains(cell) && (!best || node.first < *best); },
-       [&](std::size_t place) { best = place; });
+       [&](std::size_t place) { best = place; }, poll);
   return best;
 }
 
-std::vector<std::size_t> RangeIndex::FindIntersecting(const MyCellBounds& area) const {
+std::vector<std::size_t> RangeIndex::FindIntersecting(const MyCellBounds& area, const AbortPoll& poll) const {
   std::vector<std::size_t> places;
   Walk([&](const Node& node) { return node.bounds.Intersects(area); },
-       [&](std::size_t place) { places.push_back(place); });
+       [&](std::size_t place) { places.push_back(place); }, poll);
   std::ranges::sort(places);
   return places;
 }

@@ -26,14 +26,14 @@ class RangeMap {
   bool IsEmpty() const { return m_values.empty(); }
 
   /// Null when no rectangle holds the cell.
-  const Value* FindFirstContaining(CellKey cell) const {
-    const std::optional<std::size_t> place = m_index.FindFirstContaining(cell);
+  const Value* FindFirstContaining(CellKey cell, const AbortPoll& poll) const {
+    const std::optional<std::size_t> place = m_index.FindFirstContaining(cell, poll);
     return place ? &m_values[*place] : nullptr;
   }
 
   template <typename Visitor>
-  void ForEachIntersecting(const MyCellBounds& area, Visitor visit) const {
-    for (const std::size_t place : m_index.FindIntersecting(area)) visit(m_values[place]);
+  void ForEachIntersecting(const MyCellBounds& area, const AbortPoll& poll, Visitor visit) const {
+    for (const std::size_t place : m_index.FindIntersecting(area, poll)) visit(m_values[place]);
   }
 
  private:

@@ -2,8 +2,8 @@
 
 namespace XlsxMultiplatform {
 
-const MyCellBounds* MergedCells::Find(CellKey cell) const {
-  const auto place = m_index.FindFirstContaining(cell);
+const MyCellBounds* MergedCells::Find(CellKey cell, const AbortPoll& poll) const {
+  const auto place = m_index.FindFirstContaining(cell, poll);
   return place ? &m_ranges[*place] : nullptr;
 }
 

@@ -26,10 +26,10 @@ class MergedCells {
 
   std::span<const MyCellBounds> All() const { return m_ranges; }
   /// Null when the cell is not merged.
-  const MyCellBounds* Find(CellKey cell) const;
+  const MyCellBounds* Find(CellKey cell, const AbortPoll& poll) const;
   /// Places in All(), rising.
-  std::vector<std::size_t> FindIntersecting(const MyCellBounds& area) const {
-    return m_index.FindIntersecting(area);
+  std::vector<std::size_t> FindIntersecting(const MyCellBounds& area, const AbortPoll& poll) const {
+    return m_index.FindIntersecting(area, poll);
   }
 
  private:

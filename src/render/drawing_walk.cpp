@@ -139,7 +139,7 @@ class DrawingWalk {
 
 void DrawSheetODraw(const PageContext& page, PartImages& images) {
   DrawingWalk walk(page, images);
-  for (const std::size_t place : page.sheet.anchorIndex.FindTouching(page.ToGrid(page.pageRect))) {
+  for (const std::size_t place : page.sheet.anchorIndex.FindTouching(page.ToGrid(page.pageRect), page.poll)) {
     walk.DrawAnchor(page.sheet.anchors[place]);
   }
 }

@@ -108,11 +108,11 @@ void PageCells::FindMerges(const CellTextLayout& layout) {
   const MyWorksheet& sheet = m_page.sheet;
   double areaLeft = limits::kMaxMergeOverlap * m_page.pageRect.width * m_page.pageRect.height;
   std::size_t count = 0;
-  for (const std::size_t place : sheet.mergedCells.FindIntersecting(m_page.pageCells)) {
+  for (const std::size_t place : sheet.mergedCells.FindIntersecting(m_page.pageCells, m_page.poll)) {
     m_page.poll.CheckTimeoutAt(count++);
     const MyCellBounds& range = sheet.mergedCells.All()[place];
     const Z_RECTD rect = m_page.GetRangeRect(range);
-    if (!HasArea(rect) || sheet.mergedCells.Find(range.First()) != &range) continue;
+    if (!HasArea(rect) || sheet.mergedCells.Find(range.First(), m_page.poll) != &range) continue;
     const Z_RECTD shown = Intersection(rect, m_page.pageRect);
     areaLeft -= shown.width * shown.height;
     if (areaLeft < 0) return;

@@ -126,7 +126,8 @@ void DrawSheetBackground(const PageContext& page, PartImages& images) {
 
 void DrawEmbeddedObjects(const PageContext& page, PartImages& images) {
   const PictureLoader loadPicture = images.LoaderFor(page.sheet.relationships);
-  for (const std::size_t place : page.sheet.embeddedObjIndex.FindTouching(page.ToGrid(page.pageRect))) {
+  for (const std::size_t place :
+       page.sheet.embeddedObjIndex.FindTouching(page.ToGrid(page.pageRect), page.poll)) {
     const EmbeddedObject& object = page.sheet.embeddedObjs[place];
     if (!HasArea(object.box)) continue;
     if (const Bitmap* image = loadPicture(object.rId)) {

@@ -105,7 +105,7 @@ class TablePainter {
 
 void DrawSheetTables(const PageContext& page) {
   TablePainter painter(page);
-  page.sheet.styledTables.ForEachIntersecting(page.pageCells,
+  page.sheet.styledTables.ForEachIntersecting(page.pageCells, page.poll,
                                               [&](const StyledTable& table) { painter.Draw(table); });
 }
 

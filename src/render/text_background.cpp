@@ -53,9 +53,10 @@ std::optional<Color> TextBackground::GetCoverColor(const MyXlsxObject& before,
     return fill.kind == BrushKind::Solid ? fill.foreground : fill.background;
   }
   // On a picture or on the bands of a table, the sheet's colour would stand out more than the grid line.
-  const bool hidesGridLine =
-      m_page.workbook.Options.bShowGridLines && m_page.sheet.backgroundPictureId.empty() &&
-      !m_tables.FindFirstContaining(before.Key()) && !m_tables.FindFirstContaining(after.Key());
+  const bool hidesGridLine = m_page.workbook.Options.bShowGridLines &&
+                             m_page.sheet.backgroundPictureId.empty() &&
+                             !m_tables.FindFirstContaining(before.Key(), m_page.poll) &&
+                             !m_tables.FindFirstContaining(after.Key(), m_page.poll);
   if (!hasBorder && !hidesGridLine) return std::nullopt;
   return m_page.sheet.clBackColor;
 }

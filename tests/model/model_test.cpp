@@ -59,9 +59,33 @@ TEST(RangeIndex, FindsWhatAScanFinds) {
       if (ranges[i].Intersects(area)) intersecting.push_back(i);
       if (!containing && ranges[i].Contains(area.First())) containing = i;
     }
-    EXPECT_EQ(index.FindIntersecting(area), intersecting);
-    EXPECT_EQ(index.FindFirstContaining(area.First()), containing);
+    EXPECT_EQ(index.FindIntersecting(area, {}), intersecting);
+    EXPECT_EQ(index.FindFirstContaining(area.First(), {}), containing);
   }
+}
+
+// Nested ranges listed from the smallest make each cell's question walk much of the tree.
+TEST(RangeIndex, PaysForTheNodesThatAQuestionWalks) {
+  std::vector<MyCellBounds> ranges;
+  for (std::uint32_t col = 200; col >= 1; --col) {
+    for (std::uint32_t row = 200; row >= 1; --row) ranges.push_back({row, 999, col, 999});
+  }
+  const RangeIndex index(ranges);
+  constexpr std::uint64_t kSteps = 10'000'000;
+  WorkMeter meter(kSteps);
+  const AbortPoll poll({}, meter);
+  const auto askEveryCell = [&] {
+    for (std::uint32_t row = 1; row <= 300; ++row) {
+      for (std::uint32_t col = 1; col <= 300; ++col) index.FindFirstContaining({row, col}, poll);
+    }
+  };
+  EXPECT_THROW(askEveryCell(), Aborted);
+  EXPECT_EQ(meter.verdict, Status::NoMemory);
+
+  WorkMeter ample(kSteps);
+  const std::uint64_t before = ample.stepsLeft;
+  EXPECT_EQ(index.FindFirstContaining({999, 999}, AbortPoll({}, ample)), 0U);
+  EXPECT_LT(ample.stepsLeft, before);
 }
 
 }  // namespace
