@@ -25,6 +25,8 @@ constexpr int kFrameOfLarge = 8;
 constexpr int kFrameOfSmall = 6;
 /// For a number from 10 on in a cell of ordinary width.
 constexpr int kMaxNarrowDecimals = 6;
+/// A number below 1 takes an exponent when that shows this many more of its digits than writing it out.
+constexpr int kDigitsWorthAnExponent = 2;
 
 /// Where no width is given, numbers within these powers of ten are written out.
 constexpr int kMinPlainExponent = -9;
@@ -53,9 +55,21 @@ std::u16string LargeText(const Decimal& number, int decimals) {
   return ScientificText(number.Rounded(decimals - number.Exponent()), decimals);
 }
 
-std::u16string SmallText(const Decimal& number, int room) {
-  return ScientificText(
-      number.Rounded(std::clamp(room - kFrameOfSmall, 0, kMaxMantissaDecimals) - number.Exponent()));
+/// Rounded to the digits that its mantissa has room for.
+Decimal RoundedForExponent(const Decimal& number, int room) {
+  return number.Rounded(std::clamp(room - kFrameOfSmall, 0, kMaxMantissaDecimals) - number.Exponent());
+}
+
+/// From the first digit that is not 0, of a number below 10.
+int SignificantDigits(const Decimal& number) {
+  return number.IsZero() ? 0 : number.Decimals() + number.Exponent() + 1;
+}
+
+/// Written out, so small a number keeps few of its digits or none: 0.000000003 for 2.54283E-09.
+bool NeedsExponent(const Decimal& number, const Decimal& writtenOut, int room) {
+  if (room < kRoomForSmall || number.IsZero() || number.Exponent() >= 0) return false;
+  return writtenOut.IsZero() || SignificantDigits(writtenOut) + kDigitsWorthAnExponent <=
+                                    SignificantDigits(RoundedForExponent(number, room));
 }
 
 std::u16string UnfittedText(const Decimal& number) {
@@ -105,8 +119,10 @@ std::u16string FitGeneralText(double value, double cellWidth, const GeneralMetri
   }
   const Decimal rounded =
       number.Rounded(std::max(FittingDecimals(integerDigits, room, cellWidth, metrics), 0));
-  const bool vanishes = rounded.IsZero() && !number.IsZero();
-  return WithSign(value, vanishes && room >= kRoomForSmall ? SmallText(number, room) : rounded.Text());
+  if (NeedsExponent(number, rounded, room)) {
+    return WithSign(value, ScientificText(RoundedForExponent(number, room)));
+  }
+  return WithSign(value, rounded.Text());
 }
 
 std::u16string GeneralText(double value) {

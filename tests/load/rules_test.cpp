@@ -60,6 +60,8 @@ TEST(Rules, MatchTheCellsForWhichTheyHold) {
       {CellIs("notContains", R"("f")"), "1111.11"},
       {Rule(R"(type="containsText" text="FÉ")", "x"), "....1.."},
       {Rule(R"(type="notContainsText" text="1")", "x"), "1..1111"},
+      {Rule(R"(type="beginsWith" operator="beginsWith" text="CA")", R"(LEFT(A1,LEN("CA"))="CA")"), "....1.."},
+      {Rule(R"(type="endsWith" text="5")", R"(RIGHT(A1,LEN("5"))="5")"), "..1...."},
       {Rule(R"(type="containsBlanks")", "x"), "...1.1."},
       {Rule(R"(type="notContainsBlanks")", "x"), "111.1.1"},
       {Rule(R"(type="containsBlanks")", " "), "......."},

@@ -15,8 +15,8 @@ constexpr Named<CfRuleType> kRuleTypes[] = {
     {"containsBlanks", CfRuleType::ContainsBlanks},
     {"notContainsBlanks", CfRuleType::NotContainsBlanks},
     {"expression", CfRuleType::Expression},
-    {"beginsWith", CfRuleType::Expression},
-    {"endsWith", CfRuleType::Expression},
+    {"beginsWith", CfRuleType::CellIs},
+    {"endsWith", CfRuleType::CellIs},
     {"containsErrors", CfRuleType::Expression},
     {"notContainsErrors", CfRuleType::Expression},
     {"timePeriod", CfRuleType::Expression},
@@ -45,6 +45,13 @@ constexpr Named<CfOperator> kOperators[] = {
     {"endsWith", CfOperator::EndsWith},
 };
 
+/// The text rules that compare the start or the end of a cell's text, as the binary format stores them. Their
+/// formulas need functions that the engine does not have; their text says the same.
+constexpr Named<CfOperator> kTextEndRules[] = {
+    {"beginsWith", CfOperator::BeginsWith},
+    {"endsWith", CfOperator::EndsWith},
+};
+
 /// References between spaces; what is no reference is left out.
 std::vector<MyCellBounds> ParseAreas(XlsxPackage& package, std::string_view list) {
   constexpr std::size_t kIndexedAreaSize = 400;
@@ -62,11 +69,15 @@ std::vector<MyCellBounds> ParseAreas(XlsxPackage& package, std::string_view list
 
 CfRule ParseRule(XmlNode element) {
   const XmlNode formula = XmlChild(element, "formula");
+  const std::string_view type = XmlAttribute(element, "type");
+  const std::optional<CfOperator> textEnd = FindNamed(kTextEndRules, type);
   return {
       .priority = XmlInt(element, "priority", CfRule{}.priority),
       .dxfId = XmlInt(element, "dxfId", kNoIndex),
-      .type = FindNamed(kRuleTypes, XmlAttribute(element, "type")).value_or(CfRuleType::Unknown),
-      .comparison = FindNamed(kOperators, XmlAttribute(element, "operator")).value_or(CfOperator::Unknown),
+      .type = FindNamed(kRuleTypes, type).value_or(CfRuleType::Unknown),
+      .comparison =
+          textEnd ? *textEnd
+                  : FindNamed(kOperators, XmlAttribute(element, "operator")).value_or(CfOperator::Unknown),
       .text = UnescapeText(XmlAttribute(element, "text")),
       .formula = UnescapeText(XmlContent(formula)),
       .formula2 = UnescapeText(XmlContent(XmlNextSibling(formula, "formula"))),
