@@ -48,10 +48,11 @@ void RangeIndex::AddTree(std::span<Node> leaves) {
   m_nodes[root].finish = m_nodes.size();
 }
 
-/// Visits the leaves that `enters` admits together with all nodes above them, and pays a step for each node
-/// that it looks at.
+/// Visits the leaves that `enters` admits together with all nodes above them, and pays for the nodes that it
+/// looks at.
 template <typename Filter, typename Visitor>
 void RangeIndex::Walk(Filter enters, Visitor visit, const AbortPoll& poll) const {
+  constexpr std::uint64_t kNodesPerStep = 4;  // a node takes some 3 ns
   std::uint64_t looked = 0;
   for (std::size_t at = 0; at < m_nodes.size(); ++looked) {
     const Node& node = m_nodes[at];
@@ -61,7 +62,7 @@ void RangeIndex::Walk(Filter enters, Visitor visit, const AbortPoll& poll) const
       visit(node.first);
     }
   }
-  poll.Charge(looked);
+  poll.Charge(looked / kNodesPerStep);
 }
 
 std::optional<std::size_t> RangeIndex::FindFirstContaining(CellKey cell, const AbortPoll& poll) const {

@@ -71,7 +71,7 @@ TEST(RangeIndex, PaysForTheNodesThatAQuestionWalks) {
     for (std::uint32_t row = 200; row >= 1; --row) ranges.push_back({row, 999, col, 999});
   }
   const RangeIndex index(ranges);
-  constexpr std::uint64_t kSteps = 10'000'000;
+  constexpr std::uint64_t kSteps = 2'000'000;
   WorkMeter meter(kSteps);
   const AbortPoll poll({}, meter);
   const auto askEveryCell = [&] {
