@@ -14,6 +14,11 @@ namespace {
 /// Each scan of a progressive image is a pass over all of it, however short. Encoders write about ten.
 constexpr int kMaxScans = 64;
 
+/// A progressive image is decoded from all of its coefficients at once, however small it is drawn: 2 bytes
+/// for each sample. This is what a photograph of 40 million pixels needs, its two colours sampled at half the
+/// resolution.
+constexpr long kMaxCoefficientBytes = 128L << 20;
+
 /// Owns a decompressor that stays silent and gives up by a jump.
 class JpegReader {
  public:
@@ -30,6 +35,7 @@ class JpegReader {
   Image Read(Bytes file) {
     Call([&] {
       jpeg_create_decompress(&m_jpeg);
+      m_jpeg.mem->max_memory_to_use = kMaxCoefficientBytes;
       m_jpeg.progress = &m_progress;
       jpeg_mem_src(&m_jpeg, file.data(), file.size());
       jpeg_read_header(&m_jpeg, TRUE);

@@ -132,6 +132,11 @@ TEST(Decode, RefusesOtherFormatsAndHugeImages) {
        {jpeg, Gif(60'000), Bmp(60'000, INT32_MIN, 8, 1, "", ""), Tiff(60'000, 60'000, "1234")}) {
     EXPECT_EQ(Decoded(file), "-1") << file.substr(0, 2);
   }
+
+  // Within the bound of pixels, but four inks at full resolution need 392 MB of coefficients.
+  std::string inks = Jpeg(JCS_CMYK, {0, 0, 0, 0});
+  inks.replace(inks.find("\xFF\xC2") + 5, 4, "\x1B\x58\x1B\x58");
+  EXPECT_EQ(Decoded(inks), "-7");
 }
 
 TEST(Decode, SurvivesDamageInSilence) {
