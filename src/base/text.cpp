@@ -140,6 +140,10 @@ bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
   return std::ranges::equal(a, b, {}, ToAsciiLower<char16_t>, ToAsciiLower<char16_t>);
 }
 
+bool LessNoCase::operator()(std::string_view a, std::string_view b) const {
+  return std::ranges::lexicographical_compare(a, b, {}, ToAsciiLower<char>, ToAsciiLower<char>);
+}
+
 char16_t FoldCase(char16_t c) {
   const auto* run = std::ranges::lower_bound(kCapitalRuns, c, {}, &CapitalRun::last);
   if (run == std::end(kCapitalRuns) || c < run->first) return c;

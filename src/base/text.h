@@ -43,6 +43,11 @@ std::u16string UnescapeText(std::string_view utf8);
 std::string ToLowerCopy(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
+/// Orders texts by the small forms of their ASCII letters: a map keeps one key for names that differ in case.
+struct LessNoCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
 
 /// The small form of a Latin, Greek, Cyrillic or Armenian capital; any other character as it is.
 char16_t FoldCase(char16_t c);

@@ -3,9 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -70,37 +75,110 @@ std::u16string FormatW3cDateTime(std::string_view text) {
                              is_am(hour) ? "AM" : "PM"));
 }
 
+constexpr std::string_view kCoreNamespace =
+    "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+constexpr std::string_view kElementsNamespace = "http://purl.org/dc/elements/1.1/";
+constexpr std::string_view kTermsNamespace = "http://purl.org/dc/terms/";
+
+/// What the usual prefixes stand for in a part that declares them nowhere.
+constexpr std::pair<std::string_view, std::string_view> kUsualPrefixes[] = {
+    {"cp", kCoreNamespace}, {"dc", kElementsNamespace}, {"dcterms", kTermsNamespace}};
+
+/// An element's name as the namespaces define it, whatever prefix the writer chose.
+struct ExpandedName {
+  std::string_view space;
+  std::string_view local;
+  bool operator==(const ExpandedName&) const = default;
+};
+
 struct CoreProperty {
   std::u16string_view key;
-  std::string_view element;
+  ExpandedName element;
   std::u16string (*read)(std::string_view content);
 };
 
 constexpr CoreProperty kCoreProperties[] = {
-    {u"author", "dc:creator", ToUtf16},
-    {u"create_date", "dcterms:created", FormatW3cDateTime},
-    {u"modified_date", "dcterms:modified", FormatW3cDateTime},
-    {u"keywords", "cp:keywords", ToUtf16},
-    {u"last_saved_by", "cp:lastModifiedBy", ToUtf16},
-    {u"revision_number", "cp:revision", ToUtf16},
-    {u"subject", "dc:subject", ToUtf16},
-    {u"title", "dc:title", ToUtf16},
+    {u"author", {kElementsNamespace, "creator"}, ToUtf16},
+    {u"create_date", {kTermsNamespace, "created"}, FormatW3cDateTime},
+    {u"modified_date", {kTermsNamespace, "modified"}, FormatW3cDateTime},
+    {u"keywords", {kCoreNamespace, "keywords"}, ToUtf16},
+    {u"last_saved_by", {kCoreNamespace, "lastModifiedBy"}, ToUtf16},
+    {u"revision_number", {kCoreNamespace, "revision"}, ToUtf16},
+    {u"subject", {kElementsNamespace, "subject"}, ToUtf16},
+    {u"title", {kElementsNamespace, "title"}, ToUtf16},
 };
+
+/// The namespaces that an element declares, by prefix; "" stands for the default one.
+using Declarations = std::map<std::string_view, std::string_view>;
+
+constexpr std::string_view kDefaultDeclaration = "xmlns";
+constexpr std::string_view kPrefixDeclaration = "xmlns:";
+
+Declarations DeclaredBy(XmlNode element) {
+  Declarations declared;
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    const std::string_view name = attribute.name();
+    if (name == kDefaultDeclaration) declared.emplace("", attribute.value());
+    if (name.starts_with(kPrefixDeclaration)) {
+      declared.emplace(name.substr(kPrefixDeclaration.size()), attribute.value());
+    }
+  }
+  return declared;
+}
+
+/// The element's own declaration counts before those of the element around it, `outer`.
+std::string_view NamespaceOf(XmlNode element, std::string_view prefix, const Declarations& outer) {
+  const std::string declaration =
+      prefix.empty() ? std::string(kDefaultDeclaration) : fmt::format("{}{}", kPrefixDeclaration, prefix);
+  if (const pugi::xml_attribute own = element.attribute(declaration.c_str())) return own.value();
+  if (const auto found = outer.find(prefix); found != outer.end()) return found->second;
+  const auto usual = std::ranges::find(kUsualPrefixes, prefix, [](const auto& pair) { return pair.first; });
+  return usual == std::end(kUsualPrefixes) ? "" : usual->second;
+}
+
+/// Nodes other than elements have no name, and match none.
+ExpandedName NameOf(XmlNode element, const Declarations& outer) {
+  const std::string_view name = element.name();
+  const std::size_t colon = name.find(':');
+  const std::string_view prefix = colon == std::string_view::npos ? "" : name.substr(0, colon);
+  return {NamespaceOf(element, prefix, outer), name.substr(colon + 1)};
+}
+
+XmlNode FindCoreProperties(const XmlDocument& part) {
+  constexpr ExpandedName kRoot{kCoreNamespace, "coreProperties"};
+  for (const XmlNode element : part.Top().children()) {
+    if (NameOf(element, {}) == kRoot) return element;
+  }
+  return {};
+}
 
 /// Fills a zeroed field with as many whole characters as fit before its terminator.
 void CopyCut(std::u16string_view text, std::span<char16_t> field) {
   std::ranges::copy(Head(text, field.size() - 1), field.begin());
 }
 
+/// The first element of each property, in the order of kCoreProperties.
+std::array<XmlNode, std::size(kCoreProperties)> FindPropertyElements(XmlNode root) {
+  const Declarations outer = DeclaredBy(root);
+  std::array<XmlNode, std::size(kCoreProperties)> found{};
+  for (const XmlNode element : root.children()) {
+    const ExpandedName name = NameOf(element, outer);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (!found[i] && kCoreProperties[i].element == name) found[i] = element;
+    }
+  }
+  return found;
+}
+
 std::vector<_METADATAITEM> ParseCoreProperties(const XmlDocument& part) {
   std::vector<_METADATAITEM> items;
   if (!part.IsWellFormed()) return items;
-  for (const CoreProperty& property : kCoreProperties) {
-    const std::u16string value =
-        property.read(XmlContent(XmlChild(part.Top(), "cp:coreProperties", property.element)));
+  const auto elements = FindPropertyElements(FindCoreProperties(part));
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    const std::u16string value = kCoreProperties[i].read(XmlContent(elements[i]));
     if (value.empty()) continue;
     _METADATAITEM& item = items.emplace_back();
-    CopyCut(property.key, item.szKey);
+    CopyCut(kCoreProperties[i].key, item.szKey);
     CopyCut(value, item.szValue);
   }
   return items;

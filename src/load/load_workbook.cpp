@@ -87,8 +87,13 @@ SharedStringTable ReadSharedStrings(const LoadContext& context) {
                         [&](auto records) { return ReadXlsbSharedStrings(context, records); });
 }
 
+/// Null when the entry's relationship id is empty or names no relationship of the workbook.
+const Relationship* FindPartOf(const Xlsx& workbook, const SheetEntry& entry) {
+  return workbook.workbookPart.relationships.FindRelationshipById(entry.relationshipId);
+}
+
 const Relationship& PartOf(const Xlsx& workbook, const SheetEntry& entry) {
-  return Required(workbook.workbookPart.relationships.FindRelationshipById(entry.relationshipId));
+  return Required(FindPartOf(workbook, entry));
 }
 
 std::optional<PivotTable> ReadPivotTable(XlsxPackage& package, const Relationship& part) {
@@ -119,10 +124,16 @@ MyWorksheet BindWorksheet(const LoadContext& context, const SheetEntry& entry, s
   return sheet;
 }
 
+bool IsShown(const LoadContext& context, const SheetEntry& entry) {
+  const bool isVisible = entry.isVisible || context.workbook.Options.showHiddenSheets;
+  return isVisible && FindPartOf(context.workbook, entry);
+}
+
+/// A sheet that names no part is left out as a hidden one is: the others can still be drawn.
 std::vector<MyWorksheet> BindShownSheets(const LoadContext& context, std::span<const SheetEntry> entries) {
   std::vector<MyWorksheet> sheets;
   for (std::size_t position = 0; position < entries.size(); ++position) {
-    if (!entries[position].isVisible && !context.workbook.Options.showHiddenSheets) continue;
+    if (!IsShown(context, entries[position])) continue;
     sheets.push_back(BindWorksheet(context, entries[position], position));
     context.poll.CheckTimeout();
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "package/file.h"
 
 namespace XlsxMultiplatform {
@@ -29,12 +30,13 @@ class PackageEntryList {
 
   /// In the order of the central directory.
   std::span<const PackageEntry> Entries() const { return m_entries; }
-  /// The first entry with exactly that name, one "/" in front of it aside; null when there is none.
+  /// The first entry with that name, one "/" in front of it aside; null when there is none. Part names are
+  /// compared without regard to the case of ASCII letters, as the package format defines them.
   const PackageEntry* Find(std::string_view name) const;
 
  private:
   std::vector<PackageEntry> m_entries;
-  std::map<std::string, std::size_t, std::less<>> m_indexByName;
+  std::map<std::string, std::size_t, LessNoCase> m_indexByName;
 };
 
 /// Reads one entry at a time. The file must outlive the reader.

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -41,6 +42,32 @@ TEST(Properties, ComeInTheirOrderWithoutTheEmptyOnes) {
               ElementsAre(Pair("author", "Ann"), Pair("modified_date", "02/29/2024 12:00:00 PM"),
                           Pair("keywords", "a, b"), Pair("last_saved_by", "Bo"), Pair("revision_number", "3"),
                           Pair("title", "Bücher & Co")));
+}
+
+TEST(Properties, AreFoundByTheirNamespacesWhateverThePrefixes) {
+  constexpr std::string_view kCore =
+      "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+  constexpr std::string_view kElements = "http://purl.org/dc/elements/1.1/";
+  const std::pair<std::string, std::vector<std::pair<std::string, std::string>>> cases[] = {
+      {fmt::format(R"(<coreProperties xmlns="{}" xmlns:e="{}"><creator xmlns="{}">Ann</creator>
+           <e:title>T</e:title><title>not one</title><revision>2</revision></coreProperties>)",
+                   kCore, kElements, kElements),
+       {{"author", "Ann"}, {"revision_number", "2"}, {"title", "T"}}},
+      {fmt::format(
+           R"(<c:coreProperties xmlns:c="{}" xmlns:dc="{}"><dc:title>T</dc:title></c:coreProperties>)", kCore,
+           kElements),
+       {{"title", "T"}}},
+      {fmt::format(R"(<cp:coreProperties xmlns:cp="{}" xmlns:dc="urn:other"><dc:title>T</dc:title>
+           <dc:creator xmlns:dc="{}">Ann</dc:creator></cp:coreProperties>)",
+                   kCore, kElements),
+       {{"author", "Ann"}}},
+      {fmt::format(R"(<cp:coreProperties xmlns:cp="urn:other"><dc:title>T</dc:title></cp:coreProperties>)"),
+       {}},
+      {"<coreProperties><title>T</title></coreProperties>", {}},
+  };
+  for (const auto& [part, items] : cases) {
+    EXPECT_EQ(FakeHost(MakeZip({{"docProps/core.xml", part}})).Properties().items, items) << part;
+  }
 }
 
 TEST(Properties, ShowDatesInLocalTime) {

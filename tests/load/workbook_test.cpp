@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/loaded_workbook.h"
@@ -17,6 +18,27 @@ TEST(Workbook, ShowsHiddenSheetsOnlyOnRequest) {
   EXPECT_EQ(shown.Sheet().sheetName, u"Sheet2");
   EXPECT_EQ(LoadedWorkbook(builder, {.showHiddenSheets = true}).workbook.totalPageCount, 3);
   EXPECT_EQ(StatusOfLoading(WorkbookBuilder().Sheet("", "state='veryHidden'")), Status::InvalidFile);
+}
+
+TEST(Workbook, LeavesOutASheetThatNamesNoPartAndDrawsTheOthers) {
+  const std::string_view lists[] = {
+      R"(<sheet name="A" r:id=""/><sheet name="B" r:id="sheet2"/>)",
+      R"(<sheet name="A"/><sheet name="B" r:id="sheet2"/>)",
+      R"(<sheet name="A" r:id="rId7"/><sheet name="B" r:id="sheet2"/>)",
+  };
+  for (const std::string_view list : lists) {
+    const auto builder = WorkbookBuilder().Sheet("").Sheet("").Part(
+        WorkbookBuilder::kWorkbook, fmt::format("<workbook><sheets>{}</sheets></workbook>", list));
+    for (const bool showHiddenSheets : {false, true}) {
+      const LoadedWorkbook loaded(builder, {.showHiddenSheets = showHiddenSheets});
+      EXPECT_EQ(loaded.workbook.totalPageCount, 1) << list;
+      EXPECT_EQ(loaded.Sheet().sheetName, u"B") << list;
+      EXPECT_EQ(loaded.Sheet().position, 1U) << list;
+    }
+  }
+  const auto none = WorkbookBuilder().Sheet("").Part(
+      WorkbookBuilder::kWorkbook, R"(<workbook><sheets><sheet name="A" r:id="rId7"/></sheets></workbook>)");
+  EXPECT_EQ(StatusOfLoading(none), Status::InvalidFile);
 }
 
 TEST(Workbook, RefusesASheetThatLosesCellsAndBearsWithOtherDamage) {

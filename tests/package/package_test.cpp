@@ -18,11 +18,15 @@ std::string Patched(std::string archive, std::size_t offset, std::string_view by
   return archive.replace(archive.find("PK\1\2") + offset, bytes.size(), bytes);
 }
 
-TEST(Package, FindsPartsByTheirExactNameAndTakesTheFirstOfTwo) {
-  const File file = MakeFile(MakeZip({{"xl/a.xml", "first"}, {"xl/a.xml", "second"}}));
+TEST(Package, FindsPartsWhateverTheirCaseAndTakesTheFirstOfTwo) {
+  const File file =
+      MakeFile(MakeZip({{"xl/a.xml", "first"}, {"xl/a.xml", "second"}, {"XL/A.xml", "third"}, {"b", "b"}}));
   XlsxPackage package(file, {});
-  EXPECT_EQ(package.ExtractPackageText("/xl/a.xml"), "first");
-  for (const char* name : {"XL/a.xml", "//xl/a.xml", "xl\\a.xml", ""}) {
+  for (const char* name : {"xl/a.xml", "/xl/a.xml", "XL/a.xml", "/Xl/A.XML"}) {
+    EXPECT_EQ(package.ExtractPackageText(name), "first") << name;
+  }
+  EXPECT_EQ(package.ExtractPackageText("B"), "b");
+  for (const char* name : {"//xl/a.xml", "xl\\a.xml", "xl/a.xm", "xl/a.xmlx", ""}) {
     EXPECT_FALSE(package.PackagePartExists(name)) << name;
   }
 }
@@ -108,6 +112,18 @@ TEST(Relationships, ResolveTargetsAsRelativePartNames) {
       {"xl/worksheets/sheet1.xml", "../../../../a.xml", "a.xml"},
   };
   for (const auto& [source, target, name] : cases) EXPECT_EQ(ResolvePartName(source, target), name);
+}
+
+TEST(Relationships, AreReadAndFollowedWhateverTheCaseOfTheirPartNames) {
+  const File file = MakeFile(MakeZip({{"xl/worksheets/Sheet1.xml", "<worksheet/>"},
+                                      {"xl/worksheets/_rels/sheet1.xml.rels", R"(<Relationships>
+      <Relationship Id="rId1" Type="http://x/drawing" Target="../Drawings/Drawing1.XML"/></Relationships>)"},
+                                      {"xl/drawings/drawing1.xml", "<xdr:wsDr/>"}}));
+  XlsxPackage package(file, {});
+  const Relationships relationships = ReadRelationships(package, "xl/worksheets/Sheet1.xml");
+  const Relationship* drawing = relationships.FindRelationshipById("rId1");
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_TRUE(XmlChild(package.LoadPackageXmlPart(drawing->path).Top(), "xdr:wsDr"));
 }
 
 TEST(Relationships, AreFoundInAnyCaseAndExternalOnesNameNoPart) {
