@@ -14,6 +14,8 @@ Z_API int32_t Z_ContBrightIntBitmap(_BITMAPHANDLE* bitmap, int32_t contrast, int
 Z_API int32_t Z_GrayScaleBitmap(_BITMAPHANDLE* bitmap);
 /* Black and white, at the threshold that separates the image's tones best. */
 Z_API int32_t Z_AutoBinaryBitmap(_BITMAPHANDLE* bitmap);
+/* Black and white: black where the grey is below firstWhite (0 to 256), white elsewhere. */
+Z_API int32_t Z_BinaryBitmap(_BITMAPHANDLE* bitmap, int32_t firstWhite);
 Z_API int32_t Z_GetBitmapColorCount(const _BITMAPHANDLE* bitmap, uint32_t* count);
 
 #ifdef __cplusplus

@@ -142,7 +142,7 @@ struct _BarChart {
 /// Degrees.
 struct _PieChart {
   double firstSliceAng = 0;  ///< clockwise from twelve o'clock
-  double tilt = 0;           ///< of a 3-D pie
+  double tilt = 0;           ///< of a 3-D pie: the elevation of the view, from 0 edge-on to 90 from above
 };
 
 /// The texts of the categories by the index of their point.

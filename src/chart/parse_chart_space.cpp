@@ -32,7 +32,7 @@ _BarChart ParseBarChart(XmlNode element, _SeriesGrouping grouping) {
 }
 
 _PieChart ParsePieChart(XmlNode element, XmlNode view3D) {
-  constexpr double kMaxTilt = 85;
+  constexpr double kMaxTilt = 90;  // seen from above
   const double turn =
       NumberSetting(element, "c:firstSliceAng").value_or(0) + NumberSetting(view3D, "c:rotY").value_or(0);
   return {std::fmod(turn, 360), std::clamp(NumberSetting(view3D, "c:rotX").value_or(0), 0.0, kMaxTilt)};

@@ -18,17 +18,24 @@ struct Ellipses {
   Z_RECTD bottom;
 };
 
-Ellipses PIE3DGet3DBounds(const Z_RECTD& pie, double tilt) {
-  constexpr double kDepthPerDegree = 75.0 / 85;  // pixels
-  const double flattening = pie.height * tilt / 180;
-  const double halfDepth = std::min(kDepthPerDegree * tilt / 2, flattening);
+/// The pie as seen from `elevation` degrees above its plane: 90 from straight above, 0 edge-on. Its faces
+/// are flattened to the sine of that angle, and its side shows by the cosine.
+Ellipses PIE3DGet3DBounds(const Z_RECTD& pie, double elevation) {
+  constexpr double kUsualElevation = 30;
+  constexpr double kUsualSide = 75.0 / 85 * kUsualElevation;  // pixels, the side seen from that elevation
+  const double radians = elevation * kRadiansPerDegree;
+  const double flattening = pie.height * (1 - std::sin(radians)) / 2;
+  const double side = kUsualSide * std::cos(radians) / std::cos(kUsualElevation * kRadiansPerDegree);
+  const double halfDepth = std::min(side / 2, flattening);
   const Z_RECTD face = Inflated(pie, 0, -flattening);
   return {{face.x, face.y - halfDepth, face.width, face.height},
           {face.x, face.y + halfDepth, face.width, face.height}};
 }
 
-/// The angle at which a direction on the round pie is seen on its ellipse.
+/// The angle at which a direction on the round pie is seen on its ellipse. Seen edge-on, the ellipse is a
+/// line, and an arc on it takes the angle of the round pie.
 double InclineAngle(double degrees, const Z_RECTD& face) {
+  if (face.height == 0) return degrees;
   return StretchedAngle(degrees * kRadiansPerDegree, {face.width, face.height}) / kRadiansPerDegree;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/limits.h"
 #include "draw/text.h"
 
 namespace XlsxMultiplatform {
@@ -111,8 +112,9 @@ void FitGridToUsedRange(const XlsxOptions& options, MyWorksheet& sheet) {
     reach.x = std::max(reach.x, corner.x + Round(EmuToPixels(end.x, options.uXResolution)));
     reach.y = std::max(reach.y, corner.y + Round(EmuToPixels(end.y, options.uYResolution)));
   }
-  grid.columns.Extend(reach.x);
-  grid.rows.Extend(reach.y);
+  // What lies beyond the sheet's last column and row is cut off.
+  grid.columns.Extend(std::min(reach.x, grid.columns.Offset(limits::kMaxColumn + 1)));
+  grid.rows.Extend(std::min(reach.y, grid.rows.Offset(limits::kMaxRow + 1)));
 }
 
 }  // namespace XlsxMultiplatform

@@ -16,25 +16,38 @@ using shapes::Frame;
 constexpr std::string_view kObjectNames[] = {"xdr:sp",  "xdr:cxnSp",           "xdr:grpSp",
                                              "xdr:pic", "mc:AlternateContent", "xdr:graphicFrame"};
 
-/// Alternate content holds a graphic frame, or a shape with an equation, whose fallback spells it in plain
-/// text.
-XmlNode Unwrapped(XmlNode object) {
-  if (!XmlIsNamed(object, "mc:AlternateContent")) return object;
-  const XmlNode choice = XmlChild(object, "mc:Choice");
-  return XmlChild(choice, "xdr:sp") ? XmlChild(object, "mc:Fallback", "xdr:sp")
-                                    : XmlChild(choice, "xdr:graphicFrame");
+XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
+
+/// Charts and slicers; a frame of any other kind, such as a web extension, shows nothing here.
+bool IsDrawnFrame(XmlNode frame) {
+  return XmlChild(frame, "a:graphic", "a:graphicData", "c:chart") || FindSlicer(frame);
 }
 
-XmlNode FindObject(XmlNode anchor) {
+/// The first object of `parent`, by the order of kObjectNames; alternate content is not looked into.
+XmlNode FirstObject(XmlNode parent) {
   for (const std::string_view name : kObjectNames) {
-    if (const XmlNode object = XmlChild(anchor, name)) return Unwrapped(object);
+    if (const XmlNode object = XmlChild(parent, name)) return object;
   }
   return {};
 }
 
-bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
+/// Alternate content offers its choice to readers that know it, and its fallback to the others. A shape in
+/// the choice holds an equation, which the fallback spells in plain text; a frame that is not drawn here has
+/// the picture or the shape of its fallback in its place.
+XmlNode Unwrapped(XmlNode object) {
+  if (!XmlIsNamed(object, "mc:AlternateContent")) return object;
+  const XmlNode choice = XmlChild(object, "mc:Choice");
+  const XmlNode fallback = XmlChild(object, "mc:Fallback");
+  if (XmlChild(choice, "xdr:sp")) return XmlChild(fallback, "xdr:sp");
+  const XmlNode frame = XmlChild(choice, "xdr:graphicFrame");
+  if (IsDrawnFrame(frame)) return frame;
+  const XmlNode offered = FirstObject(fallback);
+  return XmlIsNamed(offered, "mc:AlternateContent") ? XmlNode() : offered;
+}
 
-XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
+XmlNode FindObject(XmlNode anchor) { return Unwrapped(FirstObject(anchor)); }
+
+bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
 
 /// Pictures and charts take the size of a one-cell anchor; other objects have their own.
 bool HasOwnSize(XmlNode object) {

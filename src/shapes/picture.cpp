@@ -2,6 +2,11 @@
 
 #include <zembra/color.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "base/numbers.h"
 #include "base/status.h"
 
 namespace XlsxMultiplatform::shapes {
@@ -15,6 +20,8 @@ struct ImageEffects {
   std::int32_t brightness = 0;
   bool isGray = false;
   bool isBlackAndWhite = false;
+  std::optional<std::int32_t>
+      firstWhite;  ///< the grey level at which black turns white; none: the image's own
 
   bool operator==(const ImageEffects&) const = default;
 };
@@ -26,14 +33,24 @@ std::int32_t ReadLevel(XmlNode luminance, const char* attribute) {
   return (std::clamp(XmlInt(luminance, attribute), -kFull, kFull) + kFull) / kStep - kFull / kStep;
 }
 
+/// A luminance from thousandths of a percent, as the grey level from which a picture is white.
+std::optional<std::int32_t> ReadFirstWhite(XmlNode biLevel) {
+  constexpr double kFull = 100'000;
+  constexpr double kWhite = 255;
+  if (!XmlHas(biLevel, "thresh")) return std::nullopt;
+  return Truncate(std::ceil(std::clamp(XmlDouble(biLevel, "thresh") / kFull, 0.0, 1.0) * kWhite));
+}
+
 ImageEffects ReadImageEffects(XmlNode blip, const Frame& frame) {
   const XmlNode luminance = XmlChild(blip, "a:lum");
+  const XmlNode biLevel = XmlChild(blip, "a:biLevel");
   return {frame.flipH,
           frame.flipV,
           ReadLevel(luminance, "contrast"),
           ReadLevel(luminance, "bright"),
           !XmlChild(blip, "a:grayscl").empty(),
-          !XmlChild(blip, "a:biLevel").empty()};
+          !biLevel.empty(),
+          ReadFirstWhite(biLevel)};
 }
 
 void SetImageEffects(const ImageEffects& effects, _BITMAPHANDLE* bitmap) {
@@ -43,7 +60,11 @@ void SetImageEffects(const ImageEffects& effects, _BITMAPHANDLE* bitmap) {
     Check(Z_ContBrightIntBitmap(bitmap, effects.contrast, effects.brightness));
   }
   if (effects.isGray) Check(Z_GrayScaleBitmap(bitmap));
-  if (effects.isBlackAndWhite) Check(Z_AutoBinaryBitmap(bitmap));
+  if (effects.firstWhite) {
+    Check(Z_BinaryBitmap(bitmap, *effects.firstWhite));
+  } else if (effects.isBlackAndWhite) {
+    Check(Z_AutoBinaryBitmap(bitmap));
+  }
 }
 
 constexpr std::uint64_t kStepsPerPixel = 1;

@@ -44,8 +44,9 @@ Color ParseSchemeColor(XmlNode element, const Theme& theme) {
   Hsl hsl = RGB2HSL(GetSchemeColor(XmlAttribute(element, "val"), theme));
   hsl.luminance *= ReadModifier(element, "a:lumMod", 1);
   hsl.luminance += ReadModifier(element, "a:lumOff", 0);
-  hsl.luminance -= ReadModifier(element, "a:shade", 0);
-  return FromHSLA(hsl, ParseAlpha(element));
+  const Color color = FromHSLA(hsl, ParseAlpha(element));
+  const XmlNode shade = XmlChild(element, "a:shade");
+  return XmlHas(shade, "val") ? Shaded(color, ReadShare(shade, "val")) : color;
 }
 
 }  // namespace

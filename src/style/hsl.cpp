@@ -1,6 +1,7 @@
 #include "style/hsl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace XlsxMultiplatform {
 namespace {
@@ -9,6 +10,15 @@ constexpr double kFullChannel = 255;
 
 /// Keeps a rounding error from costing a whole step, so that a colour comes back from HSL as it went in.
 constexpr double kRoundingMargin = 1e-6;
+
+/// The intensity of an sRGB channel share, and back, by the transfer function of IEC 61966-2-1.
+double ToLinear(double share) {
+  return share <= 0.04045 ? share / 12.92 : std::pow((share + 0.055) / 1.055, 2.4);
+}
+
+double FromLinear(double intensity) {
+  return intensity <= 0.0031308 ? intensity * 12.92 : 1.055 * std::pow(intensity, 1 / 2.4) - 0.055;
+}
 
 }  // namespace
 
@@ -48,6 +58,14 @@ Color ApplyColorTint(Color color, double tint) {
   Hsl hsl = RGB2HSL(color);
   hsl.luminance += tint * (tint < 0 ? hsl.luminance : 1 - hsl.luminance);
   return FromHSLA(hsl);
+}
+
+Color Shaded(Color color, double share) {
+  const auto shade = [&](std::uint8_t channel) {
+    const double intensity = ToLinear(channel / kFullChannel) * std::clamp(share, 0.0, 1.0);
+    return Round<std::uint8_t>(FromLinear(intensity) * kFullChannel);
+  };
+  return MakeColor(shade(Red(color)), shade(Green(color)), shade(Blue(color)), Alpha(color));
 }
 
 Color Blended(Color color, Color target, double share) {

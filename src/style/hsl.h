@@ -23,6 +23,9 @@ Color FromHSLA(const Hsl& hsl, double alpha = 1);
 /// Moves the luminance that share of the way to white, or for a negative tint to black.
 Color ApplyColorTint(Color color, double tint);
 
+/// Mixes the colour with black in linear light, keeping that share of it: a DrawingML shade. The alpha stays.
+Color Shaded(Color color, double share);
+
 /// Moves red, green and blue that share of the way to those of `target`. The alpha stays.
 Color Blended(Color color, Color target, double share);
 

@@ -147,11 +147,26 @@ TEST(Pie3D, HasWallsInFrontOnly) {
   const ChartMarkup markup{.type = "pie3DChart",
                            .content = Ser(0, {"1", "3"}, Element("dPt", Set("idx", "1") + Fill("FF0000"))),
                            .chart = Element("view3D", Set("rotX", "30"))};
-  EXPECT_THAT(fixture.Draw(markup, "pie"), ElementsAre(StartsWith("pie 20,89.76 248x124 from -90 by 90"),
-                                                       StartsWith("pie 20,89.76 248x124 from 0 by 270")));
+  EXPECT_THAT(fixture.Draw(markup, "pie"), ElementsAre(StartsWith("pie 20,105.26 248x93 from -90 by 90"),
+                                                       StartsWith("pie 20,105.26 248x93 from 0 by 270")));
   EXPECT_THAT(fixture.Draw(markup, "path"),
-              ElementsAre("path [A 20,116.24 248x124 from 0 by 180 A 20,89.76 248x124 from 180 by -180 Z] "
+              ElementsAre("path [A 20,131.74 248x93 from 0 by 180 A 20,105.26 248x93 from 180 by -180 Z] "
                           "pen(#FF7878 1) brush(#CD0000)"));
+}
+
+TEST(Pie3D, IsSeenFromHigherAsTheViewRises) {
+  ChartFixture fixture;
+  fixture.frame = {0, 0, 400, 300};
+  // The pie's own rectangle is 248 by 186 pixels; its side shows 26.47 pixels from 30 degrees.
+  const std::pair<const char*, const char*> cases[] = {
+      {"120", "pie 20,72 248x186 "},   {"90", "pie 20,72 248x186 "},  {"75", "pie 20,72 248x179.66 "},
+      {"30", "pie 20,105.26 248x93 "}, {"0", "pie 20,149.72 248x0 "}, {"-20", "pie 20,149.72 248x0 "},
+  };
+  for (const auto& [elevation, face] : cases) {
+    const ChartMarkup markup{
+        .type = "pie3DChart", .content = Ser(0, {"1"}), .chart = Element("view3D", Set("rotX", elevation))};
+    EXPECT_THAT(fixture.Draw(markup, "pie"), ElementsAre(StartsWith(face))) << elevation;
+  }
 }
 
 TEST(Pie3D, KeysEverySliceInsideTheFrame) {

@@ -134,7 +134,58 @@ TEST(Sheet, ReachesAsFarAsItsAnchoredObjects) {
   EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("A1:C70001"));
   EXPECT_EQ(loaded.Sheet().grid.columns.Total(), 960);
   EXPECT_TRUE(loaded.Sheet().anchors.at(0).to) << "two-cell anchors are drawn first";
-  EXPECT_EQ(StatusOf([&] { LoadedWorkbook beyond(withDrawing(reaching(16384))); }), Status::InvalidFile);
+}
+
+TEST(Sheet, LeavesOutObjectsAnchoredBeyondItsLastColumnOrRow) {
+  const auto marker = [](std::string_view name, std::string_view col, std::string_view row) {
+    return fmt::format("<{0}><xdr:col>{1}</xdr:col><xdr:row>{2}</xdr:row></{0}>", name, col, row);
+  };
+  const auto twoCells = [&](std::string_view col, std::string_view row) {
+    return "<xdr:twoCellAnchor>" + marker("xdr:from", "1", "1") + marker("xdr:to", col, row) +
+           "</xdr:twoCellAnchor>";
+  };
+  const std::string beyond[] = {
+      twoCells("16384", "2"),
+      twoCells("2147483647", "2"),
+      twoCells("1e308", "2"),
+      twoCells("2", "1048576"),
+      twoCells("2", "1e308"),
+      "<xdr:oneCellAnchor>" + marker("xdr:from", "16384", "0") +
+          "<xdr:ext cx='9525' cy='9525'/></xdr:oneCellAnchor>",
+      "<mc:AlternateContent><mc:Choice>" + twoCells("99999", "2") + "</mc:Choice></mc:AlternateContent>",
+  };
+  for (const std::string& anchor : beyond) {
+    const LoadedWorkbook loaded(
+        Styled(Rows(NumberAt(5, 'D')))
+            .Part("drawing.xml", "<xdr:wsDr>" + twoCells("5", "9") + anchor + "</xdr:wsDr>")
+            .Relate(WorkbookBuilder::kFirstSheet, "d", "drawing", "drawing.xml"));
+    EXPECT_EQ(loaded.Sheet().anchors.size(), 1) << anchor;
+    EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("B2:F10")) << anchor;
+  }
+  const std::string object =
+      "<oleObjects><mc:AlternateContent><mc:Choice><oleObject><objectPr r:id='p'><anchor>" +
+      marker("from", "1", "1") + marker("to", "3", "2147483648") +
+      "</anchor></objectPr></oleObject></mc:Choice></mc:AlternateContent></oleObjects>";
+  const LoadedWorkbook loaded(Styled(Rows(NumberAt(5, 'D')) + object));
+  EXPECT_TRUE(loaded.Sheet().embeddedObjs.empty());
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("D5"));
+}
+
+TEST(Sheet, EndsAtItsLastColumnAndRowThoughAnObjectReachesFurther) {
+  const auto grid = [](std::string_view col, std::string_view row, std::string_view extent) {
+    const std::string anchor = fmt::format(
+        "<xdr:oneCellAnchor><xdr:from><xdr:col>{}</xdr:col><xdr:row>{}</xdr:row></xdr:from>"
+        "<xdr:ext {}='2147483647'/></xdr:oneCellAnchor>",
+        col, row, extent);
+    return LoadedWorkbook(Styled("<sheetFormatPr defaultRowHeight='15'/>")
+                              .Part("drawing.xml", "<xdr:wsDr>" + anchor + "</xdr:wsDr>")
+                              .Relate(WorkbookBuilder::kFirstSheet, "d", "drawing", "drawing.xml"))
+        .Sheet()
+        .grid;
+  };
+  const GridAxis columns = grid("16383", "0", "cx").columns;
+  EXPECT_EQ(columns.Total(), 16384 * columns.DefaultSize());
+  EXPECT_EQ(grid("0", "1048575", "cy").rows.Total(), 1048576.0 * 20);
 }
 
 }  // namespace

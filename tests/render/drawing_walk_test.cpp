@@ -107,6 +107,26 @@ TEST_F(DrawingWalk, PutsObjectsWhereTheirAnchorsSay) {
   }
 }
 
+TEST_F(DrawingWalk, DrawsTheFallbackOfAChoiceThatIsNotDrawnHere) {
+  const auto alternate = [](const std::string& choice, const std::string& transform = "") {
+    return "<mc:AlternateContent><mc:Choice Requires='a15'>" + choice + "</mc:Choice><mc:Fallback>" +
+           Picture("photo", transform) + "</mc:Fallback></mc:AlternateContent>";
+  };
+  const std::string webExtension = GraphicFrame("<we:webextension r:id='extension'/>");
+  const std::string chart = GraphicFrame("<c:chart r:id='none'/>");
+  const std::pair<std::string, Lines> cases[] = {
+      {TwoCells(1, 1, 3, 4, alternate(webExtension)), {"image 400x600 0,0 400x600 to 70,20 140x60"}},
+      {TwoCells(1, 1, 3, 4, alternate("")), {"image 400x600 0,0 400x600 to 70,20 140x60"}},
+      {TwoCells(1, 1, 3, 3, Group(alternate(webExtension, kLowerRight))),
+       {"image 400x600 0,0 400x600 to 140,40 70x20"}},
+      // The chart is drawn in its place, or nothing when its part cannot be read.
+      {TwoCells(1, 1, 3, 4, alternate(chart)), {}},
+  };
+  for (const auto& [anchor, lines] : cases) {
+    EXPECT_THAT(Draw(WithDrawing(anchor)), ::testing::ContainerEq(lines)) << anchor;
+  }
+}
+
 TEST_F(DrawingWalk, FollowsThePrintScaleAndTheMargins) {
   XlsxOptions options = kPaged;
   options.dLeftMargin = 7;

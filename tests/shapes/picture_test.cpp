@@ -50,6 +50,33 @@ TEST(Picture, TakesItsColourEffects) {
   EXPECT_EQ(Red(shown("<a:grayscl/>")), Blue(shown("<a:grayscl/>")));
 }
 
+/// How many pixels of a ramp of greys, from `darkest` up by one a pixel, turn white.
+int WhiteInRamp(const char* biLevel, int darkest = 0) {
+  const int width = 256 - darkest;
+  Bitmap ramp;
+  Check(Z_AllocBitmapPixels(ramp.Handle(), width, 1, 24));
+  for (int x = 0; x < width; ++x) std::fill_n(Z_GetBitmapRow(ramp.Handle(), 0) + 3 * x, 3, darkest + x);
+  Bitmap page;
+  Check(Z_AllocBitmapPixels(page.Handle(), width, 1, 24));
+  const OwnedEngine engine = CreateBitmapEngine(page);
+  const XmlDocument picture("<xdr:blipFill><a:blip r:embed='a'>" + std::string(biLevel) +
+                            "</a:blip></xdr:blipFill>");
+  DrawXlsxImage({*engine, *engine, {}, {96, 96}, {}, kWhite, {}, [&](std::string_view) { return &ramp; }},
+                picture.Top(), {{0, 0, static_cast<double>(width), 1}});
+  int white = 0;
+  for (int x = 0; x < width; ++x) white += PixelAt(page, x, 0) == kWhite ? 1 : 0;
+  return white;
+}
+
+TEST(Picture, TurnsBlackAndWhiteAtItsThreshold) {
+  EXPECT_EQ(WhiteInRamp("<a:biLevel thresh='50000'/>"), 128);
+  EXPECT_EQ(WhiteInRamp("<a:biLevel thresh='25000'/>"), 192);
+  EXPECT_EQ(WhiteInRamp("<a:biLevel thresh='75000'/>"), 64);
+  EXPECT_EQ(WhiteInRamp("<a:biLevel thresh='50000'/>", 128), 128) << "a light picture stays white";
+  EXPECT_EQ(WhiteInRamp("<a:biLevel thresh='100000'/>"), 1);
+  EXPECT_EQ(WhiteInRamp("<a:biLevel/>", 128), 64) << "without a threshold, the picture's own";
+}
+
 TEST(Picture, IsShrunkInPiecesThatEachFitAShareOfTheWork) {
   constexpr std::int32_t kSide = 4000;
   Bitmap image;

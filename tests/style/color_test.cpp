@@ -82,7 +82,11 @@ TEST(DrawingColor, ResolvesEachChoice) {
       {R"(<a:schemeClr val="accent1"><a:lumMod val="75000"/></a:schemeClr>)", 0x366092},
       {R"(<a:schemeClr val="tx1"><a:lumOff val="20%"/></a:schemeClr>)", 0x333333},
       {R"(<a:schemeClr val="bg1"><a:lumOff val="40000"/></a:schemeClr>)", 0xFFFFFF},
-      {R"(<a:schemeClr val="accent1"><a:shade val="95000"/></a:schemeClr>)", 0x000000},
+      // A shade mixes with black in linear light; the outline of a default shape is half of its accent.
+      {R"(<a:schemeClr val="accent3"><a:shade val="50000"/></a:schemeClr>)", 0x2F528F},
+      {R"(<a:schemeClr val="accent1"><a:shade val="95000"/></a:schemeClr>)", 0x4D7EB9},
+      {R"(<a:schemeClr val="bg1"><a:shade val="50%"/></a:schemeClr>)", 0xBCBCBC},
+      {R"(<a:schemeClr val="bg1"><a:shade val="0"/></a:schemeClr>)", 0x000000},
   };
   const Theme theme = SampleTheme();
   for (const auto& [markup, rgb] : cases) {

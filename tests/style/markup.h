@@ -33,6 +33,7 @@ inline Theme SampleTheme() {
       <a:lt2><a:srgbClr val="EEEEEE"/></a:lt2>
       <a:accent1><a:srgbClr val="4F81BD"/></a:accent1>
       <a:accent2><a:prstClr val="red"/></a:accent2>
+      <a:accent3><a:srgbClr val="4472C4"/></a:accent3>
     </a:clrScheme>
     <a:fontScheme>
       <a:majorFont><a:latin typeface="Major"/></a:majorFont>

@@ -71,6 +71,12 @@ int BestThreshold(const std::array<double, kTones>& histogram) {
   return best;
 }
 
+void SetBlackAndWhite(const _BITMAPHANDLE& bitmap, int firstWhite) {
+  ForEachPixel(bitmap, [firstWhite](std::uint8_t* pixel) {
+    SetGrey(pixel, GreyOf(pixel) >= firstWhite ? kTones - 1 : 0);
+  });
+}
+
 std::uint32_t CountColors(const _BITMAPHANDLE& bitmap) {
   std::vector<bool> isSeen(kTones * kTones * kTones);
   std::uint32_t count = 0;
@@ -109,10 +115,13 @@ int32_t Z_AutoBinaryBitmap(_BITMAPHANDLE* bitmap) {
   ForEachPixel(*bitmap, [&](const std::uint8_t* pixel) {
     histogram[GreyOf(pixel)] += HasAlpha(*bitmap) ? pixel[kAlpha] : 1;
   });
-  const int threshold = BestThreshold(histogram);
-  ForEachPixel(*bitmap, [threshold](std::uint8_t* pixel) {
-    SetGrey(pixel, GreyOf(pixel) > threshold ? kTones - 1 : 0);
-  });
+  SetBlackAndWhite(*bitmap, BestThreshold(histogram) + 1);
+  return Z_SUCCESS;
+}
+
+int32_t Z_BinaryBitmap(_BITMAPHANDLE* bitmap, int32_t firstWhite) {
+  if (!HasPixels(bitmap)) return Z_ERROR_NO_BITMAP;
+  SetBlackAndWhite(*bitmap, std::clamp(firstWhite, 0, kTones));
   return Z_SUCCESS;
 }
 

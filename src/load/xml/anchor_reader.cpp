@@ -1,7 +1,6 @@
 #include "load/xml/anchor_reader.h"
 
 #include "base/numbers.h"
-#include "base/status.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -15,21 +14,27 @@ std::uint32_t LineIn(XmlNode marker, std::string_view name) {
   return Truncate<std::uint32_t>(std::max(NumberIn(marker, name), 0.0) + 1);
 }
 
-CellMarker ReadMarker(XmlNode marker) {
-  const CellKey cell{std::min(LineIn(marker, "xdr:row"), limits::kMaxRow), LineIn(marker, "xdr:col")};
-  if (cell.col > limits::kMaxColumn) throw Failure(Status::InvalidFile);
-  return {cell, {NumberIn(marker, "xdr:colOff"), NumberIn(marker, "xdr:rowOff")}};
+/// None for a point beyond the sheet's last column or row, which no cell holds.
+std::optional<CellMarker> ReadMarker(XmlNode marker) {
+  const CellKey cell{LineIn(marker, "xdr:row"), LineIn(marker, "xdr:col")};
+  if (cell.row > limits::kMaxRow || cell.col > limits::kMaxColumn) return std::nullopt;
+  return CellMarker{cell, {NumberIn(marker, "xdr:colOff"), NumberIn(marker, "xdr:rowOff")}};
 }
 
-DrawingAnchor ReadTwoCellAnchor(XmlNode anchor) {
-  return {anchor, ReadMarker(XmlChild(anchor, "xdr:from")), ReadMarker(XmlChild(anchor, "xdr:to"))};
+/// An object that reaches beyond the sheet cannot be placed on it, and is left out.
+std::optional<DrawingAnchor> ReadTwoCellAnchor(XmlNode anchor) {
+  const std::optional<CellMarker> from = ReadMarker(XmlChild(anchor, "xdr:from"));
+  const std::optional<CellMarker> to = ReadMarker(XmlChild(anchor, "xdr:to"));
+  if (!from || !to) return std::nullopt;
+  return DrawingAnchor{anchor, *from, *to};
 }
 
-DrawingAnchor ReadOneCellAnchor(XmlNode anchor) {
+std::optional<DrawingAnchor> ReadOneCellAnchor(XmlNode anchor) {
+  const std::optional<CellMarker> from = ReadMarker(XmlChild(anchor, "xdr:from"));
+  if (!from) return std::nullopt;
   const XmlNode extent = XmlChild(anchor, "xdr:ext");
-  return {.element = anchor,
-          .from = ReadMarker(XmlChild(anchor, "xdr:from")),
-          .extent = {XmlDouble(extent, "cx"), XmlDouble(extent, "cy")}};
+  return DrawingAnchor{
+      .element = anchor, .from = *from, .extent = {XmlDouble(extent, "cx"), XmlDouble(extent, "cy")}};
 }
 
 /// The names of the elements that hold one kind of embedded object.
@@ -42,11 +47,18 @@ struct EmbeddedKind {
 constexpr EmbeddedKind kEmbeddedKinds[] = {{"oleObjects", "oleObject", "objectPr"},
                                            {"controls", "control", "controlPr"}};
 
-EmbeddedObject ParseAltContent(XmlNode alternateContent, const EmbeddedKind& kind) {
+std::optional<EmbeddedObject> ParseAltContent(XmlNode alternateContent, const EmbeddedKind& kind) {
   const XmlNode properties = XmlChild(alternateContent, "mc:Choice", kind.object, kind.properties);
   const XmlNode anchor = XmlChild(properties, "anchor");
-  return {std::string(XmlAttribute(properties, "r:id")), ReadMarker(XmlChild(anchor, "from")),
-          ReadMarker(XmlChild(anchor, "to"))};
+  const std::optional<CellMarker> from = ReadMarker(XmlChild(anchor, "from"));
+  const std::optional<CellMarker> to = ReadMarker(XmlChild(anchor, "to"));
+  if (!from || !to) return std::nullopt;
+  return EmbeddedObject{std::string(XmlAttribute(properties, "r:id")), *from, *to};
+}
+
+template <typename Object>
+void AppendIfAny(std::optional<Object> object, std::vector<Object>& objects) {
+  if (object) objects.push_back(std::move(*object));
 }
 
 }  // namespace
@@ -54,17 +66,20 @@ EmbeddedObject ParseAltContent(XmlNode alternateContent, const EmbeddedKind& kin
 std::vector<DrawingAnchor> ReadDrawingAnchors(XmlNode drawing) {
   std::vector<DrawingAnchor> anchors;
   for (const XmlNode anchor : XmlChildren(drawing, "xdr:twoCellAnchor")) {
-    anchors.push_back(ReadTwoCellAnchor(anchor));
+    AppendIfAny(ReadTwoCellAnchor(anchor), anchors);
   }
   for (const XmlNode anchor : XmlChildren(drawing, "xdr:oneCellAnchor")) {
-    anchors.push_back(ReadOneCellAnchor(anchor));
+    AppendIfAny(ReadOneCellAnchor(anchor), anchors);
   }
   for (const XmlNode content : XmlChildren(drawing, "mc:AlternateContent")) {
-    if (const XmlNode anchor = XmlChild(content, "mc:Choice", "xdr:twoCellAnchor")) {
-      anchors.emplace_back(ReadTwoCellAnchor(anchor)).isAlternateContent = true;
+    std::optional<DrawingAnchor> anchor;
+    if (const XmlNode twoCell = XmlChild(content, "mc:Choice", "xdr:twoCellAnchor")) {
+      anchor = ReadTwoCellAnchor(twoCell);
     } else if (const XmlNode oneCell = XmlChild(content, "mc:Choice", "xdr:oneCellAnchor")) {
-      anchors.emplace_back(ReadOneCellAnchor(oneCell)).isAlternateContent = true;
+      anchor = ReadOneCellAnchor(oneCell);
     }
+    if (anchor) anchor->isAlternateContent = true;
+    AppendIfAny(anchor, anchors);
   }
   return anchors;
 }
@@ -73,7 +88,7 @@ std::vector<EmbeddedObject> ReadEmbeddedObjects(XmlNode worksheet) {
   std::vector<EmbeddedObject> objects;
   for (const EmbeddedKind& kind : kEmbeddedKinds) {
     for (const XmlNode content : XmlChildren(XmlChild(worksheet, kind.list), "mc:AlternateContent")) {
-      objects.push_back(ParseAltContent(content, kind));
+      AppendIfAny(ParseAltContent(content, kind), objects);
     }
   }
   return objects;
