@@ -13,7 +13,7 @@ constexpr std::uint32_t kPrintAreaSlack = 2000;
 enum class EmptyFormula {
   None,
   Unmarked,
-  Marked,  ///< to be recalculated, which may yet give it a value; it does not widen the used range
+  Marked,  ///< to be recalculated, which counts as giving it a value
 };
 
 /// What a cell of the file means for its sheet.
@@ -54,7 +54,7 @@ class CellSelector {
   }
 
   CellUse UseOfEmpty(const MyXlsxObject& cell, EmptyFormula formula) const {
-    if (formula == EmptyFormula::Marked) return CellUse::Stored;
+    if (formula == EmptyFormula::Marked) return UseByVisibility(cell.Key());
     if (m_styles.IsInvisibleStyle(cell.styleIndex, m_hasPicture, m_sheet.clBackColor)) {
       return MattersUnseen(cell) ? CellUse::Stored : CellUse::Dropped;
     }
