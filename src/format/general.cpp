@@ -32,6 +32,8 @@ constexpr int kDigitsWorthAnExponent = 2;
 constexpr int kMinPlainExponent = -9;
 constexpr int kMaxPlainExponent = 20;
 constexpr int kShortDecimals = 7;
+/// A formula writes out no more integer digits than the 15 that it keeps: 2^53 is 9.00719925474099E+15.
+constexpr int kMaxFormulaPlainExponent = 14;
 
 std::u16string NonFiniteText(double value) { return std::isnan(value) ? u"0" : u"#NUM!"; }
 
@@ -127,7 +129,9 @@ std::u16string FitGeneralText(double value, double cellWidth, const GeneralMetri
 
 std::u16string GeneralText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
-  return WithSign(value, UnfittedText(Decimal(value)));
+  const Decimal number(value);
+  if (number.Exponent() > kMaxFormulaPlainExponent) return WithSign(value, ScientificText(number));
+  return WithSign(value, UnfittedText(number));
 }
 
 std::u16string ShortGeneralText(double value) {

@@ -16,7 +16,8 @@ struct GeneralMetrics {
 /// fit is written with an exponent, or as a row of "#" when that does not fit either.
 std::u16string FitGeneralText(double value, double cellWidth, const GeneralMetrics& metrics);
 
-/// All 15 significant digits, as a formula turns a number into text: "0.1", "-1234.5", "1.5E+21".
+/// All 15 significant digits, as a formula turns a number into text: "0.1", "-1234.5", "1.5E+16". An integer
+/// part of more than 15 digits takes an exponent, so that no digit is shown that the number does not hold.
 std::u16string GeneralText(double value);
 
 /// GeneralText held to seven decimals (below 0.1, to seven digits), for showing where no width is given.

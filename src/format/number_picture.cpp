@@ -53,6 +53,15 @@ void ReadPoint(std::vector<Token>& tokens) {
   }
 }
 
+/// A comma before the first place is written as it stands: ",0" shows 1234567 as ",1234567".
+void ReadLeadingCommas(std::vector<Token>& tokens) {
+  const auto first = std::ranges::find_if(tokens, IsPlaceholder);
+  if (first == tokens.end()) return;
+  std::for_each(tokens.begin(), first, [](Token& token) {
+    if (token.kind == TokenKind::Comma) token.kind = TokenKind::Literal;
+  });
+}
+
 /// A comma before an integer place groups the digits; one after the last place on its side of the point
 /// divides by a thousand.
 void CountPlaces(NumberPicture& picture) {
@@ -82,6 +91,7 @@ NumberPicture ReadNumberPicture(std::vector<Token> tokens) {
   ReadFraction(picture);
   ReadExponent(picture);
   ReadPoint(picture.tokens);
+  ReadLeadingCommas(picture.tokens);
   CountPlaces(picture);
   std::erase_if(picture.tokens, [](const Token& token) { return token.kind == TokenKind::Comma; });
   return picture;

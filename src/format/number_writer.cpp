@@ -41,7 +41,6 @@ class NumberWriter {
 
   std::u16string Write(bool negative) && {
     for (const Token& token : m_picture.tokens) AppendToken(token);
-    if (m_text.size() == m_pointEnd) m_text.pop_back();
     if (negative && m_showsValue) m_text.insert(0, 1, u'-');
     return std::move(m_text);
   }
@@ -76,7 +75,6 @@ class NumberWriter {
   void AppendPoint() {
     AppendLeadingDigits();
     m_text += u'.';
-    m_pointEnd = m_text.size();
   }
 
   /// The digits that have no place of their own go before the first place or, without one, before the point.
@@ -122,7 +120,6 @@ class NumberWriter {
   int m_exponent = 0;
   int m_power = m_picture.integerPlaces - 1;  ///< Of the next place.
   std::u16string m_text;
-  std::size_t m_pointEnd = std::u16string::npos;
   bool m_hasBegun = false;
   bool m_showsValue = false;
 };

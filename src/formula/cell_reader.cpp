@@ -26,10 +26,10 @@ ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
   if (value.type != ValueType::Reference) return value;
   if (value.reference.First() != value.reference.Last()) return ExcelValue::NotComputed();
   const CellKey key = value.reference.First();
-  if (const MyXlsxObject* cell = m_sheet.cellTable.FindCell(key); cell && !cell->IsEmpty()) {
-    if (m_onRead) m_onRead(*cell);
-    return ValueOf(*cell);
-  }
+  const MyXlsxObject* cell = m_sheet.cellTable.FindCell(key);
+  // A blank cell may be a formula that has not been given its value yet.
+  if (cell && m_onRead) m_onRead(*cell);
+  if (cell && !cell->IsEmpty()) return ValueOf(*cell);
   const MyXlsxObject* formulaCell = m_sheet.emptyFormulaCells.FindCell(key);
   return formulaCell ? ValueOf(*formulaCell) : ExcelValue::Blank();
 }

@@ -81,7 +81,7 @@ class Recalculation {
       if (TaskOf(cell) != kNone) visit.inputs.push_back(TaskOf(cell));
     });
     if (!visit.inputs.empty()) return;
-    StoreResult(result, *task.cell, m_sheet.strings);
+    Store(result, *task.cell);
     Leave();
   }
 
@@ -103,6 +103,16 @@ class Recalculation {
       return;
     }
     for (; m_open.size() > place; m_open.pop_back()) TaskOf(*m_tasks[m_open.back()].cell) = kNone;
+  }
+
+  /// A formula that caches no value is seen through its twin until it has one.
+  void Store(const ExcelValue& result, MyXlsxObject& cell) {
+    const bool wasEmpty = cell.IsEmpty();
+    StoreResult(result, cell, m_sheet.strings);
+    if (MyXlsxObject* twin =
+            wasEmpty && !cell.IsEmpty() ? m_sheet.emptyFormulaCells.FindCell(cell.Key()) : nullptr) {
+      twin->type = CellType::Blank;
+    }
   }
 
   /// A cell's own formula is compiled for each try, nearly always one, so that a long path holds no segments.

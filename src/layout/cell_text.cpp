@@ -57,18 +57,10 @@ const CellText& CellTextLayout::FillTextBox(const MyXlsxObject& cell, const Z_RE
 }
 
 const CellText& CellTextLayout::FitNumber(const MyXlsxObject& cell, const Z_RECTD& rect) {
-  constexpr double kSizes[] = {1, 0.9, 0.8, 0.7};
-  std::u16string number(FillTextBox(cell, rect).box.Text());
-  number.erase(0, std::min(number.find_first_not_of(u' '), number.size() - 1));
+  FillTextBox(cell, rect);
   const double room = rect.width - m_text.font->padding;
-  const auto fits = [&](double size) {
-    SetSingleLine(cell, number, size);
-    return m_text.box.Lines().front().width <= room;
-  };
-  if (std::ranges::none_of(kSizes, fits)) {
-    const auto count = Truncate<std::size_t>(room / m_text.font->widths.hash);
-    SetSingleLine(cell, std::u16string(std::clamp<std::size_t>(count, 1, number.size()), u'#'));
-  }
+  const auto count = Truncate<std::size_t>(room / m_text.font->widths.hash);
+  SetSingleLine(cell, std::u16string(std::clamp<std::size_t>(count, 1, limits::kMaxGeneralLength), u'#'));
   m_text.indent = 0;
   Align(cell, rect);
   return m_text;
@@ -98,11 +90,10 @@ std::u16string CellTextLayout::ParseCellFormat(const MyXlsxObject& cell, double 
                         m_fonts.Get(GetOwnFont(cell).lf, 1).widths);
 }
 
-void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font,
-                               double size) {
+void CellTextLayout::AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font) {
   const std::optional<MyLogFont> overridden = GetOverriddenFont(m_workbook.styles, m_sheet, cell, font);
   const MyLogFont& shown = overridden ? *overridden : font;
-  m_text.box.Append(text, m_fonts.Get(shown.lf, size * m_sheet.dPrintScale), shown.color);
+  m_text.box.Append(text, m_fonts.Get(shown.lf, m_sheet.dPrintScale), shown.color);
 }
 
 std::u16string_view CellTextLayout::CutToLimit(std::u16string_view text) {
@@ -131,9 +122,9 @@ void CellTextLayout::AppendString(const MyXlsxObject& cell) {
   if (!rest.empty()) AppendRun(cell, rest, ownFont);
 }
 
-void CellTextLayout::SetSingleLine(const MyXlsxObject& cell, std::u16string_view text, double size) {
+void CellTextLayout::SetSingleLine(const MyXlsxObject& cell, std::u16string_view text) {
   m_text.box.Reset(false);
-  AppendRun(cell, text, GetOwnFont(cell), size);
+  AppendRun(cell, text, GetOwnFont(cell));
   m_text.box.PlaceOnOneLine();
 }
 

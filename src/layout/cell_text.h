@@ -39,8 +39,7 @@ class CellTextLayout {
 
   const CellText& FillTextBox(const MyXlsxObject& cell, const Z_RECTD& rect);
 
-  /// For a number whose text would be cut off, and so read as another: it is set smaller until it lies within
-  /// `rect`, and is a row of "#" when it would have to be too small.
+  /// For a number whose text would be cut off, and so read as another: a row of "#" that fills `rect`.
   const CellText& FitNumber(const MyXlsxObject& cell, const Z_RECTD& rect);
 
   /// The sum of the heights of the lines that FillTextBox gives; a number is not formatted for it.
@@ -49,10 +48,10 @@ class CellTextLayout {
  private:
   const MyLogFont& GetOwnFont(const MyXlsxObject& cell) const;
   std::u16string ParseCellFormat(const MyXlsxObject& cell, double cellWidth);
-  void AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font, double size = 1);
+  void AppendRun(const MyXlsxObject& cell, std::u16string_view text, const MyLogFont& font);
   std::u16string_view CutToLimit(std::u16string_view text);
   void AppendString(const MyXlsxObject& cell);
-  void SetSingleLine(const MyXlsxObject& cell, std::u16string_view text, double size = 1);
+  void SetSingleLine(const MyXlsxObject& cell, std::u16string_view text);
   void Align(const MyXlsxObject& cell, const Z_RECTD& rect);
 
   const Xlsx& m_workbook;

@@ -1,12 +1,20 @@
 #include "load/used_range.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace XlsxMultiplatform {
 namespace {
 
 /// How many rows or columns a used range may run past the print area before it is trimmed.
 constexpr std::uint32_t kPrintAreaSlack = 2000;
+
+/// Of a cell that caches no value.
+enum class EmptyFormula {
+  None,
+  Unmarked,
+  Marked,  ///< to be recalculated, which counts as giving it a value
+};
 
 /// What a cell of the file means for its sheet.
 enum class CellUse {
@@ -25,7 +33,7 @@ class CellSelector {
         m_isBinary(workbook.format == FileFormat::Xlsb),
         m_hasPicture(sheet.relationships.FindRelationshipById(sheet.backgroundPictureId) != nullptr) {}
 
-  bool Keeps(const MyXlsxObject& cell, bool isEmptyFormula) {
+  bool Keeps(const MyXlsxObject& cell, EmptyFormula formula) {
     const CellKey key = cell.Key();
     // In XML the first cell of a visible column opens the bounds, whatever it holds.
     if (!m_bounds && !m_isBinary && !m_sheet.grid.columns.Data(key.col).bHidden) {
@@ -33,7 +41,7 @@ class CellSelector {
     }
     if (!cell.IsEmpty() && IsInsideBounds(key)) return true;
 
-    const CellUse use = cell.IsEmpty() ? UseOfEmpty(cell, isEmptyFormula) : UseByVisibility(key);
+    const CellUse use = cell.IsEmpty() ? UseOfEmpty(cell, formula) : UseByVisibility(key);
     if (use == CellUse::Counted && !IsFarPastPrintArea(key)) Count(key);
     return use != CellUse::Dropped;
   }
@@ -45,11 +53,14 @@ class CellSelector {
     return m_sheet.grid.IsHidden(key) ? CellUse::Stored : CellUse::Counted;
   }
 
-  CellUse UseOfEmpty(const MyXlsxObject& cell, bool isEmptyFormula) const {
+  CellUse UseOfEmpty(const MyXlsxObject& cell, EmptyFormula formula) const {
+    if (formula == EmptyFormula::Marked) return UseByVisibility(cell.Key());
     if (m_styles.IsInvisibleStyle(cell.styleIndex, m_hasPicture, m_sheet.clBackColor)) {
       return MattersUnseen(cell) ? CellUse::Stored : CellUse::Dropped;
     }
-    if (isEmptyFormula) return m_isBinary || IsInsideBounds(cell.Key()) ? CellUse::Stored : CellUse::Dropped;
+    if (formula == EmptyFormula::Unmarked) {
+      return m_isBinary || IsInsideBounds(cell.Key()) ? CellUse::Stored : CellUse::Dropped;
+    }
     return m_isBinary ? UseByVisibility(cell.Key()) : CellUse::Counted;
   }
 
@@ -85,17 +96,34 @@ class CellSelector {
   std::optional<MyCellBounds> m_bounds;
 };
 
+/// The cells of the formulas that are to be recalculated, in order; none when no formula lacks a value.
+std::vector<CellKey> FindMarkedCells(const LoadContext& context, const SheetContent& content,
+                                     const MyWorksheet& sheet) {
+  std::vector<CellKey> cells;
+  if (sheet.emptyFormulaCells.All().empty()) return cells;
+  cells.reserve(content.formulas.marked.size());
+  for (const CellFormula& formula : content.formulas.marked) cells.push_back(formula.cell);
+  context.ChargeSort(cells.size());
+  std::ranges::sort(cells);
+  return cells;
+}
+
 /// Takes the cells that are not kept out of the content, and gives the bounds of those that count.
 MyCellBounds SelectCells(const LoadContext& context, std::optional<CellKey> printAreaEnd,
                          SheetContent& content, const MyWorksheet& sheet) {
   CellSelector selector(context.workbook, sheet, printAreaEnd);
+  const std::vector<CellKey> markedCells = FindMarkedCells(context, content, sheet);
+  const auto formulaOf = [&](const MyXlsxObject& cell) {
+    if (!cell.IsEmpty() || !sheet.emptyFormulaCells.FindCell(cell.Key())) return EmptyFormula::None;
+    return std::ranges::binary_search(markedCells, cell.Key()) ? EmptyFormula::Marked
+                                                               : EmptyFormula::Unmarked;
+  };
   std::size_t keptCount = 0;
   for (std::size_t i = 0; i < content.cells.size(); ++i) {
     context.poll.CheckTimeoutAt(i);
     MyXlsxObject& cell = content.cells[i];
     cell.merged = sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
-    const bool isEmptyFormula = cell.IsEmpty() && sheet.emptyFormulaCells.FindCell(cell.Key());
-    if (selector.Keeps(cell, isEmptyFormula)) content.cells[keptCount++] = cell;
+    if (selector.Keeps(cell, formulaOf(cell))) content.cells[keptCount++] = cell;
   }
   content.cells.resize(keptCount);
   return selector.Bounds();

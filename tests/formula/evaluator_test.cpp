@@ -219,7 +219,10 @@ TEST_F(Evaluator, ComputesTextFunctions) {
           {"LEFT(B1,-1)", "#VALUE!"},
           {"LEFT(12,4)", "'12'"},
           {"LEFT(TRUE,2.9)", "'TR'"},
-          {"LEFT(C2)", "#DIV/0!"}});
+          {"LEFT(C2)", "#DIV/0!"},
+          {R"(2^53&"")", "'9.00719925474099E+15'"},
+          {"LEFT(12345678901234567,4)", "'1.23'"},
+          {"CONCATENATE(-1E15,1)", "'-1E+151'"}});
 }
 
 TEST_F(Evaluator, ComputesDatesInTheSystemOfTheWorkbook) {

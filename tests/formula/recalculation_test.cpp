@@ -57,10 +57,19 @@ std::vector<std::string> FilledDown(std::string_view pattern, int rowCount) {
 
 TEST(Recalculation, ComputesOnlyWhatTheFileMarks) {
   EXPECT_THAT(LoadRow({R"(><f ca="1">1+1</f><v>9</v>)", R"(><f>A1</f><v>9</v>)",
-                       R"(><f ca="1" t="array" ref="C1">1</f><v>9</v>)", R"(t="b"><f ca="1">1=1</f><v>0</v>)",
+                       R"(><f ca="1" t="array" ref="C1">1</f><v>9</v>)", R"(t="b"><f ca="1">1=0</f><v>1</v>)",
                        R"(><f ca="1">ABS(1)</f><v>9</v>)", R"(><f ca="1">E1+Rate</f><v>9</v>)"},
                       R"(<definedNames><definedName name="Rate">Sheet1!$A$1</definedName></definedNames>)"),
               ElementsAre("2", "9", "9", "FALSE", "9", "11"));
+}
+
+TEST(Recalculation, ComputesAMarkedFormulaThatCachesNoValue) {
+  // The first reads the third before it has a value, and the fourth reads it after; the fifth is not computed
+  // and stays blank, and the unmarked sixth is not kept.
+  EXPECT_THAT(LoadRow({R"(><f ca="1">C1+B1</f>)", R"(><v>5</v>)", R"(><f ca="1">B1*2</f>)",
+                       R"(><f ca="1">SUM(B1:C1)</f>)", R"(><f ca="1">ABS(1)</f>)", R"(><f>1+1</f>)",
+                       R"(><f ca="1">1=1</f>)"}),
+              ElementsAre("15", "5", "10", "15", "''", "TRUE"));
 }
 
 TEST(Recalculation, GivesTheCellTheKindOfItsResult) {

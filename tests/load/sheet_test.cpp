@@ -53,11 +53,11 @@ TEST(Sheet, ReadsEachKindOfValue) {
 TEST(Sheet, CountsVisibleContentForItsUsedRangeAndStoresWhatIsHidden) {
   const LoadedWorkbook loaded(Styled("<cols><col min='1' max='1' hidden='1'/></cols>" + Rows(R"(
       <row r="2"><c r="A2"><v>1</v></c><c r="B2"><v>1</v></c><c r="C2" s="1"/><c r="H2"/></row>
-      <row r="3"><c r="B3"/><c r="G3" s="1"><f>""</f><v/></c></row>
+      <row r="3"><c r="B3"/><c r="E3"><f ca="1">B2</f></c><c r="G3" s="1"><f>""</f><v/></c></row>
       <row r="9" hidden="1"><c r="F9"><v>1</v></c></row>)") +
                                      "<mergeCells count='0'><mergeCell ref='B3:B4'/></mergeCells>"));
-  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("B2:C4"));
-  for (const char* stored : {"A2", "C2", "B3", "F9"}) EXPECT_TRUE(loaded.Cell(stored)) << stored;
+  EXPECT_EQ(loaded.Sheet().TotalSheetBounds, GetCellBounds("B2:E4"));
+  for (const char* stored : {"A2", "C2", "B3", "E3", "F9"}) EXPECT_TRUE(loaded.Cell(stored)) << stored;
   for (const char* dropped : {"H2", "G3"}) EXPECT_FALSE(loaded.Cell(dropped)) << dropped;
 }
 

@@ -98,13 +98,12 @@ TEST(CellLayer, SetsRunsOfDifferentSizesOnOneBottom) {
 
 TEST(CellLayer, NeverCutsANumber) {
   const std::string formats = R"(<xf numFmtId="1"/>)" + AlignedFormat(R"(wrapText="1")", R"(numFmtId="1")");
-  const std::string smaller = " font(Calibri 7.7) brush(#000000)";
   const struct {
     std::string cells, text;
   } cases[] = {
       {NumberCell("B1", "123456789012", 1), Text("123456789012", "54.25,0.5")},
-      {NumberCell("A1", "123456789012", 1), Text("123456789012", "8.25,7") + smaller},
-      {NumberCell("B1", "123456789012", 2), Text("123456789012", "78.25,7") + smaller},
+      {NumberCell("A1", "123456789012", 1), Text("#########", "5.25,0.5")},
+      {NumberCell("B1", "123456789012", 2), Text("#########", "75.25,0.5")},
       {TextCell("A1", "a") + NumberCell("B1", "123456789012345", 1), Text("#########", "75.25,0.5")},
   };
   for (const auto& [cells, text] : cases) {

@@ -70,9 +70,10 @@ std::optional<double> ReadDate(std::string_view text, DateSystem dateSystem) {
   return serial || text.find_first_of("-:") != std::string_view::npos ? serial : ReadDouble(text);
 }
 
-/// Whether the cell's cached value is of a kind that a marked formula replaces.
+/// Whether the cell's cached value, or the lack of one, is of a kind that a marked formula replaces.
 bool IsRecalculated(const MyXlsxObject& cell) {
-  return cell.IsNumeric() || cell.type == CellType::String || cell.type == CellType::Error;
+  return cell.IsNumeric() || cell.IsEmpty() || cell.type == CellType::String ||
+         cell.type == CellType::Error || cell.type == CellType::Boolean;
 }
 
 }  // namespace
