@@ -68,7 +68,10 @@ class PngEncoder final : public Encoder {
 
  private:
   /// Pages are mostly flat colour: this level without a filter takes a third of the default's time, for a
-  /// file that is no larger.
+  /// file that is no larger. libdeflate 1.14, which would need the whole page in memory, is no faster at a
+  /// size within a tenth of this one: 0.97 of zlib's time on pages of text, and 1.5 times it on mostly blank
+  /// pages, whose long matches zlib's fast levels leave out of their index. Its level 1 takes 0.88 of the
+  /// time on text, for files 13% larger.
   static constexpr int kCompressionLevel = 2;
 
   static png_uint_32 PerMetre(std::int32_t perInch) {
