@@ -75,9 +75,12 @@ WorkbookContent ReadXlsbWorkbook(XlsbRecordList records) {
   for (const NameRecord& record : names) scope.definedNames.push_back(record.name.name);
 
   FormulaDecoder& decoder = content.formulaDecoder.emplace(std::move(scope));
-  for (auto& [name, formula] : names) {
-    if (!formula.IsAtEnd()) name.text = decoder.XlsbFormulaToText(formula);
-    content.definedNames.push_back(std::move(name));
+  for (NameRecord& record : names) {
+    // A name whose formula cannot be decoded has no text, so the formulas that use it keep their values.
+    if (!record.formula.IsAtEnd()) {
+      PassOverFailure([&] { record.name.text = decoder.XlsbFormulaToText(record.formula); });
+    }
+    content.definedNames.push_back(std::move(record.name));
   }
   return content;
 }

@@ -98,6 +98,24 @@ TEST(BinaryWorkbook, RecalculatesMarkedFormulasThatHaveAWholeText) {
   }
 }
 
+TEST(BinaryWorkbook, KeepsTheStoredValuesOfFormulasWhoseNameCannotBeDecoded) {
+  const std::string namePlusOne = U8(0x23) + U32(1) + Int(1) + "\x03";
+  const std::tuple<std::string, std::string, double> cases[] = {
+      {NameRecord(u"Four", -1, Int(4)), namePlusOne, 5},
+      {NameRecord(u"LoneAdd", -1, "\x03"), namePlusOne, -1},
+      {NameRecord(u"CutNumber", -1, "\x1F" + U32(0)), namePlusOne, -1},
+  };
+  for (const auto& entry : cases) {
+    const auto& [workbook, tokens, value] = entry;
+    const LoadedWorkbook loaded(
+        XlsbParts{.workbook = workbook,
+                  .cells = RowRecord(1) + CellRecord(CellReal, 1, F64(7)) +
+                           CellRecord(FmlaNum, 2, F64(-1) + U16(kRecalculate) + Formula(tokens))}
+            .Builder());
+    EXPECT_EQ(loaded.Cell("B1")->value, value) << &entry - cases;
+  }
+}
+
 TEST(BinaryWorkbook, CoversARichTextWithItsRunsWhateverTheySay) {
   const auto run = [](int start, int font) { return U16(start) + U16(font); };
   const auto font = [](int weight) { return Record(Font, U32(200) + U16(weight) + Zeros(14)); };
