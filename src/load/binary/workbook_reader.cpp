@@ -27,11 +27,12 @@ std::vector<bool> FindOwnBooks(XlsbRecordList records) {
   return isOwn;
 }
 
+/// None when the table contradicts itself: then the references through it are lost, and nothing else.
 std::vector<std::optional<std::size_t>> ReadExternalSheets(XlsbRecordList records) {
   constexpr std::size_t kEntrySize = 12;
   Cursor fields = records.FieldsOf(RecordId::ExternSheet);
   const std::uint64_t count = fields.U32();
-  if (fields.Remaining() != count * kEntrySize) throw Failure(Status::InvalidFile);
+  if (fields.Remaining() != count * kEntrySize) return {};
 
   const std::vector<bool> isOwnBook = FindOwnBooks(records);
   std::vector<std::optional<std::size_t>> sheets;
