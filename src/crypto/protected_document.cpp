@@ -54,14 +54,17 @@ std::optional<Bytes> DecryptEncryptedPackage(const crypto::EncryptedStreams& str
              : DecryptStandardEncryption(library, streams, password);
 }
 
+/// The streams are read once a password is at hand, so that a request without one is told so, whatever they
+/// hold.
 Bytes TryPasswords(const File& document, const DocumentAccess& access) {
+  const auto section = ZBCriticalSection::Enter();
+  PasswordSource passwords(access);
+  std::u16string_view password = passwords.Next();
   const std::unique_ptr<Storage> storage = OpenStorage(document);
   const crypto::EncryptedStreams streams{ReadStream(*storage, kInfoStream),
                                          ReadStream(*storage, kPackageStream)};
-
-  const auto section = ZBCriticalSection::Enter();
-  for (PasswordSource passwords(access);;) {
-    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, passwords.Next())) {
+  for (;; password = passwords.Next()) {
+    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, password)) {
       passwords.Remember();
       return std::move(*package);
     }
