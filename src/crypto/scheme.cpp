@@ -46,8 +46,18 @@ Secret HashPassword(const CryptoLibrary& library, HashAlgorithm algorithm, ByteV
   return hash;
 }
 
+namespace {
+
+constexpr std::size_t kSizeField = 8;  // only its lower half counts
+
+}  // namespace
+
+std::uint64_t AnnouncedStreamSize(ByteView packageStream) {
+  if (packageStream.size() < kSizeField) return kSizeField;
+  return kSizeField + PaddedToBlocks(ReadU32(packageStream, 0));
+}
+
 PackageBlocks ReadPackageBlocks(ByteView packageStream) {
-  constexpr std::size_t kSizeField = 8;  // only its lower half counts
   const std::uint64_t plainSize = ReadU32(packageStream, 0);
   const ByteView blocks = Slice(packageStream, kSizeField, PaddedToBlocks(plainSize));
   return {{blocks.begin(), blocks.end()}, plainSize};

@@ -40,6 +40,10 @@ std::array<std::uint8_t, 4> LittleEndian(std::uint32_t number);
 Secret HashPassword(const CryptoLibrary& library, HashAlgorithm algorithm, ByteView salt,
                     std::u16string_view password, std::uint32_t spinCount);
 
+/// The bytes of a package stream that its size field announces: the field itself and the blocks that hold the
+/// plain package.
+std::uint64_t AnnouncedStreamSize(ByteView packageStream);
+
 struct PackageBlocks {
   Bytes blocks;  ///< the whole blocks that hold the plain package
   std::size_t plainSize = 0;
