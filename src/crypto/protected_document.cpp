@@ -60,10 +60,10 @@ Bytes ReadPackageStream(const Storage& storage) {
 
 /// None for a wrong password.
 std::optional<Bytes> DecryptEncryptedPackage(const crypto::EncryptedStreams& streams,
-                                             std::u16string_view password) {
+                                             std::u16string_view password, const AbortPoll& poll) {
   const crypto::CryptoLibrary library;
   return crypto::GetScheme(streams.info) == crypto::Scheme::Agile
-             ? DecryptAgileEncryption(library, streams, password)
+             ? DecryptAgileEncryption(library, streams, password, poll)
              : DecryptStandardEncryption(library, streams, password);
 }
 
@@ -76,7 +76,7 @@ Bytes TryPasswords(const File& document, const DocumentAccess& access) {
   const std::unique_ptr<Storage> storage = OpenStorage(document);
   const crypto::EncryptedStreams streams{ReadStream(*storage, kInfoStream), ReadPackageStream(*storage)};
   for (;; password = passwords.Next()) {
-    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, password)) {
+    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, password, access.poll)) {
       passwords.Remember();
       return std::move(*package);
     }

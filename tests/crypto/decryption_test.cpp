@@ -134,6 +134,22 @@ TEST(Decryption, RefusesAPackageThatWasChangedOrCut) {
   }
 }
 
+TEST(Decryption, AsksTheHostWhileAKeyIsDerivedAndStopsWhenItSaysSo) {
+  constexpr auto kStop = static_cast<Status>(-4711);
+  Streams streams = EncryptAgile(MakeZip({{"xl/a", "a"}}), kPassword);
+  const std::string_view spinCount = "spinCount=\"100\"";
+  streams[0].second.replace(streams[0].second.find(spinCount), spinCount.size(), "spinCount=\"10000000\"");
+  int pollCount = 0;
+  const auto stop = [](std::uint32_t /*percent*/, void* count) {
+    ++*static_cast<int*>(count);
+    return static_cast<std::int32_t>(kStop);
+  };
+  const _PASSWORDOPTIONS options{kPassword};
+  const DocumentAccess access{u"name", &options, nullptr, nullptr, AbortPoll(stop, &pollCount)};
+  EXPECT_EQ(StatusOf([&] { DecryptPackageToTempFile(MakeFile(MakeCompoundFile(streams)), access); }), kStop);
+  EXPECT_EQ(pollCount, 1);
+}
+
 TEST(Decryption, ReadsAPackageWhoseChainEndsBeforeItsSizeButHoldsAllThatItAnnounces) {
   constexpr std::size_t kPackageSize = 512 + 2 * 128 + 120;  // in the directory
   struct Case {
