@@ -27,6 +27,10 @@ class Z_API Storage {
   virtual bool Exists(std::u16string_view stream) const = 0;
   /// Reads a whole stream, which is never larger than its file.
   virtual std::int32_t ReadStream(std::u16string_view stream, std::vector<std::uint8_t>* bytes) const = 0;
+  /// Reads as much of a stream as its chain of sectors holds, which in the files of some writers ends before
+  /// the size that the directory gives. `isWhole` tells whether it held all of it.
+  virtual std::int32_t ReadChainedStream(std::u16string_view stream, std::vector<std::uint8_t>* bytes,
+                                         bool* isWhole) const = 0;
 
  protected:
   Storage() = default;

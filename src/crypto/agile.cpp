@@ -20,14 +20,14 @@ constexpr std::size_t kSegmentSize = 4096;
 
 class AgileDecryption {
  public:
-  AgileDecryption(const CryptoLibrary& library, ByteView info)
-      : m_library(library), m_info(ParseAgileEncryptionInfo(info)) {}
+  AgileDecryption(const CryptoLibrary& library, ByteView info, const AbortPoll& poll)
+      : m_library(library), m_info(ParseAgileEncryptionInfo(info)), m_poll(poll) {}
 
   /// None for a wrong password.
   std::optional<Secret> OpenSecretKey(std::u16string_view password) const {
     const CipherParameters& encryptor = m_info.keyEncryptor;
     const Secret hash =
-        HashPassword(m_library, encryptor.hashAlgorithm, encryptor.salt, password, m_info.spinCount);
+        HashPassword(m_library, encryptor.hashAlgorithm, encryptor.salt, password, m_info.spinCount, m_poll);
     if (!VerifyAgilePassword(hash)) return std::nullopt;
     return DecryptAgileKey(hash, kKeyValueBlock, m_info.encryptedKeyValue, m_info.keyData.keySize);
   }
@@ -91,13 +91,14 @@ class AgileDecryption {
 
   const CryptoLibrary& m_library;
   AgileEncryptionInfo m_info;
+  const AbortPoll& m_poll;
 };
 
 }  // namespace
 
 std::optional<Bytes> DecryptAgileEncryption(const CryptoLibrary& library, const EncryptedStreams& streams,
-                                            std::u16string_view password) {
-  const AgileDecryption decryption(library, streams.info);
+                                            std::u16string_view password, const AbortPoll& poll) {
+  const AgileDecryption decryption(library, streams.info, poll);
   const std::optional<Secret> key = decryption.OpenSecretKey(password);
   if (!key) return std::nullopt;
   Require(decryption.IsIntact(*key, streams.package));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string_view>
 
+#include "base/abort_poll.h"
+
 namespace XlsxMultiplatform {
 
 /// What a request has to open a protected document with. All but the name may be null.
@@ -13,6 +15,7 @@ struct DocumentAccess {
   const _PASSWORDOPTIONS* passwords = nullptr;
   _FILTERDATASLOT* slot = nullptr;
   _INFODISPATCH* info = nullptr;  ///< told why a decryption failed
+  AbortPoll poll;                 ///< asked while a key is derived from a password
 };
 
 /// The passwords of one request in turn: the slot's, the options', then the callback's for as long as it has

@@ -45,23 +45,38 @@ Bytes ReadStream(const Storage& storage, std::u16string_view name) {
   return bytes;
 }
 
+/// Some writers end the chain of this stream before the size that their directory gives it. What the chain
+/// holds serves when it holds all that the stream announces; the rest of its last sector is not the stream's.
+Bytes ReadPackageStream(const Storage& storage) {
+  Bytes bytes;
+  bool isWhole = false;
+  Check(storage.ReadChainedStream(kPackageStream, &bytes, &isWhole));
+  if (isWhole) return bytes;
+  const std::uint64_t announced = crypto::AnnouncedStreamSize(bytes);
+  if (bytes.size() < announced) throw Failure(Status::ShortRead);
+  bytes.resize(announced);
+  return bytes;
+}
+
 /// None for a wrong password.
 std::optional<Bytes> DecryptEncryptedPackage(const crypto::EncryptedStreams& streams,
-                                             std::u16string_view password) {
+                                             std::u16string_view password, const AbortPoll& poll) {
   const crypto::CryptoLibrary library;
   return crypto::GetScheme(streams.info) == crypto::Scheme::Agile
-             ? DecryptAgileEncryption(library, streams, password)
+             ? DecryptAgileEncryption(library, streams, password, poll)
              : DecryptStandardEncryption(library, streams, password);
 }
 
+/// The streams are read once a password is at hand, so that a request without one is told so, whatever they
+/// hold.
 Bytes TryPasswords(const File& document, const DocumentAccess& access) {
-  const std::unique_ptr<Storage> storage = OpenStorage(document);
-  const crypto::EncryptedStreams streams{ReadStream(*storage, kInfoStream),
-                                         ReadStream(*storage, kPackageStream)};
-
   const auto section = ZBCriticalSection::Enter();
-  for (PasswordSource passwords(access);;) {
-    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, passwords.Next())) {
+  PasswordSource passwords(access);
+  std::u16string_view password = passwords.Next();
+  const std::unique_ptr<Storage> storage = OpenStorage(document);
+  const crypto::EncryptedStreams streams{ReadStream(*storage, kInfoStream), ReadPackageStream(*storage)};
+  for (;; password = passwords.Next()) {
+    if (std::optional<Bytes> package = DecryptEncryptedPackage(streams, password, access.poll)) {
       passwords.Remember();
       return std::move(*package);
     }

@@ -36,18 +36,31 @@ std::array<std::uint8_t, 4> LittleEndian(std::uint32_t number) {
 }
 
 Secret HashPassword(const CryptoLibrary& library, HashAlgorithm algorithm, ByteView salt,
-                    std::u16string_view password, std::uint32_t spinCount) {
+                    std::u16string_view password, std::uint32_t spinCount, const AbortPoll& poll) {
+  // About 50 ms of SHA-512, the dearest of the hashes, at a third of a microsecond a round.
+  constexpr std::uint32_t kRoundsBetweenPolls = 150'000;
   const ByteView passwordBytes(reinterpret_cast<const std::uint8_t*>(password.data()),
                                password.size() * sizeof(char16_t));
   Secret hash = library.HashTwoBuffers(algorithm, salt, passwordBytes);
   for (std::uint32_t round = 0; round < spinCount; ++round) {
     hash = library.HashTwoBuffers(algorithm, LittleEndian(round), hash);
+    if ((round + 1) % kRoundsBetweenPolls == 0) poll.CheckTimeout();
   }
   return hash;
 }
 
+namespace {
+
+constexpr std::size_t kSizeField = 8;  // only its lower half counts
+
+}  // namespace
+
+std::uint64_t AnnouncedStreamSize(ByteView packageStream) {
+  if (packageStream.size() < kSizeField) return kSizeField;
+  return kSizeField + PaddedToBlocks(ReadU32(packageStream, 0));
+}
+
 PackageBlocks ReadPackageBlocks(ByteView packageStream) {
-  constexpr std::size_t kSizeField = 8;  // only its lower half counts
   const std::uint64_t plainSize = ReadU32(packageStream, 0);
   const ByteView blocks = Slice(packageStream, kSizeField, PaddedToBlocks(plainSize));
   return {{blocks.begin(), blocks.end()}, plainSize};

@@ -7,6 +7,7 @@ namespace XlsxMultiplatform::crypto {
 namespace {
 
 constexpr HashAlgorithm kHash = HashAlgorithm::Sha1;
+/// They take some milliseconds, too few to ask the host.
 constexpr std::uint32_t kSpinCount = 50'000;
 
 struct StandardInfo {
@@ -37,7 +38,7 @@ StandardInfo ParseStandardInfo(ByteView info) {
 Secret DeriveStandardKey(const CryptoLibrary& library, const StandardInfo& info,
                          std::u16string_view password) {
   const Secret hash = library.HashTwoBuffers(
-      kHash, HashPassword(library, kHash, info.salt, password, kSpinCount), LittleEndian(0));
+      kHash, HashPassword(library, kHash, info.salt, password, kSpinCount, AbortPoll()), LittleEndian(0));
   constexpr std::uint8_t kMasks[] = {0x36, 0x5C};
   Secret derived(2 * DigestSize(kHash));
   auto next = derived.Bytes().begin();

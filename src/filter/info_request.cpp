@@ -52,7 +52,7 @@ class InfoRequest {
  private:
   void ServeFromNewRecord() {
     const DocumentAccess access{m_request.pszFileName, m_request.pPasswordOptions, m_request.pFilterData,
-                                &m_request};
+                                &m_request, m_poll};
     auto record = std::make_unique<MYDATA>(PackageSource(File::Borrow(m_request.hFile), access));
     Refill(*record);
     FillFileInfo(record->parse->workbook);

@@ -106,8 +106,9 @@ class LoadRequest {
   }
 
   void ServeFromFile() const {
-    const PackageSource source(OpenDocument(m_request.pszFileName, Status::FileNotFound),
-                               {m_request.pszFileName, m_request.pPasswordOptions, m_request.pFilterData});
+    const PackageSource source(
+        OpenDocument(m_request.pszFileName, Status::FileNotFound),
+        {m_request.pszFileName, m_request.pPasswordOptions, m_request.pFilterData, nullptr, m_poll});
     const File file = source.Open(m_request.pszFileName);
     Draw(LoadWorkbook(file, MakeRenderOptions(m_page, m_request.uZozFlags), m_poll), file);
   }

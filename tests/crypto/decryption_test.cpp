@@ -22,13 +22,16 @@ std::string Noise(std::size_t size) {
   return bytes;
 }
 
-std::string Decrypted(const Streams& streams, const char16_t* password = kPassword) {
+std::string DecryptedFile(const std::string& document, const char16_t* password = kPassword) {
   const _PASSWORDOPTIONS options{password};
-  const File plain =
-      DecryptPackageToTempFile(MakeFile(MakeCompoundFile(streams)), {u"name", &options}).Open();
+  const File plain = DecryptPackageToTempFile(MakeFile(document), {u"name", &options}).Open();
   std::vector<std::uint8_t> bytes(plain.Size());
   plain.ReadAt(0, bytes);
   return {bytes.begin(), bytes.end()};
+}
+
+std::string Decrypted(const Streams& streams, const char16_t* password = kPassword) {
+  return DecryptedFile(MakeCompoundFile(streams), password);
 }
 
 TEST(CompoundFile, GivesSmallAndLargeStreamsOfBothVersions) {
@@ -128,6 +131,50 @@ TEST(Decryption, RefusesAPackageThatWasChangedOrCut) {
   cut[1].second.resize(5000);
   for (const Streams& streams : {changed, cut}) {
     EXPECT_EQ(StatusOf([&] { Decrypted(streams); }), Status::InvalidFile);
+  }
+}
+
+TEST(Decryption, AsksTheHostWhileAKeyIsDerivedAndStopsWhenItSaysSo) {
+  constexpr auto kStop = static_cast<Status>(-4711);
+  Streams streams = EncryptAgile(MakeZip({{"xl/a", "a"}}), kPassword);
+  const std::string_view spinCount = "spinCount=\"100\"";
+  streams[0].second.replace(streams[0].second.find(spinCount), spinCount.size(), "spinCount=\"10000000\"");
+  int pollCount = 0;
+  const auto stop = [](std::uint32_t /*percent*/, void* count) {
+    ++*static_cast<int*>(count);
+    return static_cast<std::int32_t>(kStop);
+  };
+  const _PASSWORDOPTIONS options{kPassword};
+  const DocumentAccess access{u"name", &options, nullptr, nullptr, AbortPoll(stop, &pollCount)};
+  EXPECT_EQ(StatusOf([&] { DecryptPackageToTempFile(MakeFile(MakeCompoundFile(streams)), access); }), kStop);
+  EXPECT_EQ(pollCount, 1);
+}
+
+TEST(Decryption, ReadsAPackageWhoseChainEndsBeforeItsSizeButHoldsAllThatItAnnounces) {
+  constexpr std::size_t kPackageSize = 512 + 2 * 128 + 120;  // in the directory
+  struct Case {
+    std::string package;  // as large streams are chained, or as small ones
+    std::uint32_t sizeLongerBy;
+    std::uint32_t announcedLongerBy;
+    Status status;
+  };
+  const Case cases[] = {
+      {MakeZip({{"xl/a", Noise(9000)}}), 1000, 0, Status::Success},
+      {MakeZip({{"xl/a", "a"}}), 100, 0, Status::Success},
+      {MakeZip({{"xl/a", Noise(9000)}}), 5000, 5000, Status::ShortRead},
+      {MakeZip({{"xl/a", "a"}}), 100, 100, Status::ShortRead},
+  };
+  for (const auto& [package, sizeLongerBy, announcedLongerBy, status] : cases) {
+    for (Streams streams : {EncryptStandard(package, kPassword, 128), EncryptAgile(package, kPassword)}) {
+      std::string& packageStream = streams[1].second;
+      packageStream.replace(0, 4, U32(package.size() + announcedLongerBy));
+      const std::string document =
+          MakeCompoundFile(streams).replace(kPackageSize, 4, U32(packageStream.size() + sizeLongerBy));
+      std::string plain;
+      EXPECT_EQ(StatusOf([&] { plain = DecryptedFile(document); }), status)
+          << sizeLongerBy << " " << announcedLongerBy;
+      EXPECT_TRUE(status != Status::Success || plain == package);
+    }
   }
 }
 

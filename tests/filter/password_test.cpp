@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "support/fake_host.h"
+#include "support/little_endian.h"
 #include "support/protected_file.h"
 #include "support/workbook_builder.h"
 
@@ -77,6 +78,19 @@ TEST(Passwords, ThatAreMissingWrongOrDeclinedAreToldApart) {
     EXPECT_EQ(host.Load().status, reason);
     EXPECT_EQ(host.slot.pData, nullptr);
   }
+}
+
+TEST(Passwords, ThatAreMissingAreToldBeforeTheDocumentIsRead) {
+  constexpr std::size_t kPackageChain = 512 + 2 * 128 + 116;
+  std::string document = MakeCompoundFile(EncryptAgile(WorkbookBuilder().Sheet("").Build(), u"right"));
+  document.replace(kPackageChain, 4, U32(0x7FFFFFF0));
+  FakeHost host(document);
+  const InfoAnswer answer = host.Info();
+  EXPECT_EQ(answer.status, ZFX_ERROR_DECRYPTION);
+  EXPECT_EQ(answer.errorDetail, ZFX_ERROR_NO_PASSWORD);
+  EXPECT_EQ(host.Load().status, ZFX_ERROR_NO_PASSWORD);
+  host.passwords.pszPassword = u"right";
+  EXPECT_EQ(host.Load().status, Z_ERROR_FILE_READ);
 }
 
 TEST(Passwords, ThatOpenAnotherKindOfDocumentNameIt) {

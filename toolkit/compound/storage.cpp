@@ -115,10 +115,17 @@ class FileStorage final : public Storage {
 
   std::int32_t ReadStream(std::u16string_view stream, Bytes* bytes) const override {
     return Reading([&] {
-      const auto found = m_streams.find(stream);
-      Require(found != m_streams.end());
-      *bytes = found->second.size < kMiniStreamCutoff ? ReadMiniStream(found->second)
-                                                      : ReadOrdinary(found->second);
+      const Stream& found = Find(stream);
+      *bytes = ReadChained(found);
+      Require(bytes->size() == found.size);
+    });
+  }
+
+  std::int32_t ReadChainedStream(std::u16string_view stream, Bytes* bytes, bool* isWhole) const override {
+    return Reading([&] {
+      const Stream& found = Find(stream);
+      *bytes = ReadChained(found);
+      *isWhole = bytes->size() == found.size;
     });
   }
 
@@ -146,20 +153,32 @@ class FileStorage final : public Storage {
 
   Bytes ReadSectors(const SectorIds& ids) const { return ReadSectors(ids, ids.size() * m_sectorSize); }
 
+  const Stream& Find(std::u16string_view name) const {
+    const auto found = m_streams.find(name);
+    Require(found != m_streams.end());
+    return found->second;
+  }
+
+  /// As much of the stream as its chain holds.
+  Bytes ReadChained(const Stream& stream) const {
+    return stream.size < kMiniStreamCutoff ? ReadMiniStream(stream) : ReadOrdinary(stream);
+  }
+
   Bytes ReadOrdinary(const Stream& stream) const {
-    return ReadSectors(FollowChain(m_fat, stream.firstSector), stream.size);
+    const SectorIds chain = FollowChain(m_fat, stream.firstSector);
+    return ReadSectors(chain, std::min<std::uint64_t>(stream.size, chain.size() * m_sectorSize));
   }
 
   Bytes ReadMiniStream(const Stream& stream) const {
     if (stream.size == 0) return {};
     const Bytes container = ReadOrdinary(m_miniContainer);
+    Require(container.size() == m_miniContainer.size);
     Bytes bytes;
     for (const std::size_t id : FollowChain(m_miniFat, stream.firstSector)) {
       const std::size_t count = std::min<std::size_t>(kMiniSector, stream.size - bytes.size());
       Require(id * kMiniSector + count <= container.size());
       std::copy_n(container.begin() + id * kMiniSector, count, std::back_inserter(bytes));
     }
-    Require(bytes.size() == stream.size);
     return bytes;
   }
 

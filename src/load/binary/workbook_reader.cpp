@@ -27,11 +27,12 @@ std::vector<bool> FindOwnBooks(XlsbRecordList records) {
   return isOwn;
 }
 
+/// None when the table contradicts itself: then the references through it are lost, and nothing else.
 std::vector<std::optional<std::size_t>> ReadExternalSheets(XlsbRecordList records) {
   constexpr std::size_t kEntrySize = 12;
   Cursor fields = records.FieldsOf(RecordId::ExternSheet);
   const std::uint64_t count = fields.U32();
-  if (fields.Remaining() != count * kEntrySize) throw Failure(Status::InvalidFile);
+  if (fields.Remaining() != count * kEntrySize) return {};
 
   const std::vector<bool> isOwnBook = FindOwnBooks(records);
   std::vector<std::optional<std::size_t>> sheets;
@@ -75,9 +76,12 @@ WorkbookContent ReadXlsbWorkbook(XlsbRecordList records) {
   for (const NameRecord& record : names) scope.definedNames.push_back(record.name.name);
 
   FormulaDecoder& decoder = content.formulaDecoder.emplace(std::move(scope));
-  for (auto& [name, formula] : names) {
-    if (!formula.IsAtEnd()) name.text = decoder.XlsbFormulaToText(formula);
-    content.definedNames.push_back(std::move(name));
+  for (NameRecord& record : names) {
+    // A name whose formula cannot be decoded has no text, so the formulas that use it keep their values.
+    if (!record.formula.IsAtEnd()) {
+      PassOverFailure([&] { record.name.text = decoder.XlsbFormulaToText(record.formula); });
+    }
+    content.definedNames.push_back(std::move(record.name));
   }
   return content;
 }

@@ -98,6 +98,29 @@ TEST(BinaryWorkbook, RecalculatesMarkedFormulasThatHaveAWholeText) {
   }
 }
 
+TEST(BinaryWorkbook, KeepsTheStoredValuesOfFormulasWhoseNameOrSheetCannotBeDecoded) {
+  const std::string namePlusOne = U8(0x23) + U32(1) + Int(1) + "\x03";
+  const std::string sheets = Record(SupSelf) + Record(ExternSheet, U32(1) + U32(0) + U32(0) + U32(0));
+  const std::tuple<std::string, std::string, double> cases[] = {
+      {NameRecord(u"Four", -1, Int(4)), namePlusOne, 5},
+      {NameRecord(u"LoneAdd", -1, "\x03"), namePlusOne, -1},
+      {NameRecord(u"CutNumber", -1, "\x1F" + U32(0)), namePlusOne, -1},
+      {sheets, CellOfBook(0), 7},
+      // The table counts two sheets and holds one: only the formulas that go through it are lost.
+      {Record(SupSelf) + Record(ExternSheet, U32(2) + U32(0) + U32(0) + U32(0)), CellOfBook(0), -1},
+      {Record(ExternSheet, U32(0x40000000)), Int(2) + Int(3) + "\x03", 5},
+  };
+  for (const auto& entry : cases) {
+    const auto& [workbook, tokens, value] = entry;
+    const LoadedWorkbook loaded(
+        XlsbParts{.workbook = workbook,
+                  .cells = RowRecord(1) + CellRecord(CellReal, 1, F64(7)) +
+                           CellRecord(FmlaNum, 2, F64(-1) + U16(kRecalculate) + Formula(tokens))}
+            .Builder());
+    EXPECT_EQ(loaded.Cell("B1")->value, value) << &entry - cases;
+  }
+}
+
 TEST(BinaryWorkbook, CoversARichTextWithItsRunsWhateverTheySay) {
   const auto run = [](int start, int font) { return U16(start) + U16(font); };
   const auto font = [](int weight) { return Record(Font, U32(200) + U16(weight) + Zeros(14)); };
@@ -232,7 +255,6 @@ TEST(BinaryWorkbook, RefusesPartsThatLoseCellsOrContradictThemselves) {
       {XlsbParts{.afterCells = Record(MergeCell, Zeros(15))}.Builder(), Status::InvalidFile},
       {XlsbParts{.afterCells = FormatRecord(2, "A1") + RuleRecord(1, 0, 3, Int(1))}.Builder(),
        Status::InvalidFile},
-      {XlsbParts{.workbook = Record(ExternSheet, U32(0x40000000))}.Builder(), Status::InvalidFile},
       {XlsbParts{.beforeCells = Record(ColInfo, Zeros(17))}.Builder(), Status::InvalidFile},
       {XlsbParts().Builder().Part(XlsbParts::kSheet, Record(WsProp)), Status::Success},
   };
