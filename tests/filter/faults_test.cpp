@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -181,6 +182,21 @@ TEST(FaultPlaces, AreManyInEachDocument) {
 std::string NameOf(const ::testing::TestParamInfo<Faults::ParamType>& test) {
   const auto [fault, document, request] = test.param;
   return fmt::format("{}{}{}", fault.name, NameOf(document), request.name);
+}
+
+/// A decrypted package lives in a temp file, which must go even when no memory is left to name it.
+TEST(TempFiles, AreDeletedWhenNoMemoryIsLeft) {
+  std::array<char16_t, 64> name{};
+  ASSERT_EQ(Z_MakeTempFileName(name.data(), name.size(), u"a-name-too-long-to-be-held-inline"), Z_SUCCESS);
+  const Z_HFILE file = Z_RedirectedTempFileOpen(name.data(), Z_OPEN_CREATE | Z_OPEN_WRITE, 0);
+  ASSERT_NE(file, Z_INVALID_HFILE);
+  Z_RedirectedClose(file);
+
+  trap = {kNoMemory, 1};
+  trap.isInModule = true;
+  EXPECT_EQ(Z_DeleteTempFile(name.data()), Z_SUCCESS);
+  trap = {};
+  EXPECT_EQ(Z_RedirectedTempFileOpen(name.data(), Z_OPEN_READ, 0), Z_INVALID_HFILE);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Faults,

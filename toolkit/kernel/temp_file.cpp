@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "kernel/file.h"
 
@@ -26,31 +28,35 @@ class TempFiles {
     return prefix.append(u"-").append(number.begin(), number.end());
   }
 
-  std::unique_ptr<File> Open(const std::u16string& name, std::int32_t flags) {
+  std::unique_ptr<File> Open(std::u16string_view name, std::int32_t flags) {
     std::shared_ptr<const Descriptor> descriptor = Find(name, (flags & Z_OPEN_CREATE) != 0);
     if (!descriptor) return nullptr;
     if ((flags & Z_OPEN_TRUNCATE) && ftruncate(descriptor->Number(), 0) != 0) return nullptr;
     return OpenOnDescriptor(std::move(descriptor), flags);
   }
 
-  bool Delete(const std::u16string& name) {
+  /// Takes no memory, so that a file is deleted even when none is left.
+  bool Delete(std::u16string_view name) {
     const std::scoped_lock lock(m_mutex);
-    return m_files.erase(name) != 0;
+    const auto found = m_files.find(name);
+    if (found == m_files.end()) return false;
+    m_files.erase(found);
+    return true;
   }
 
  private:
-  std::shared_ptr<const Descriptor> Find(const std::u16string& name, bool create) {
+  std::shared_ptr<const Descriptor> Find(std::u16string_view name, bool create) {
     const std::scoped_lock lock(m_mutex);
     if (const auto found = m_files.find(name); found != m_files.end()) return found->second;
     if (!create) return nullptr;
     auto descriptor = std::make_shared<const Descriptor>([] { return memfd_create("zembra", MFD_CLOEXEC); });
     if (!descriptor->IsOpen()) return nullptr;
-    return m_files[name] = std::move(descriptor);
+    return m_files[std::u16string(name)] = std::move(descriptor);
   }
 
   std::atomic<std::uint64_t> m_lastNumber = 0;
   std::mutex m_mutex;
-  std::map<std::u16string, std::shared_ptr<const Descriptor>> m_files;
+  std::map<std::u16string, std::shared_ptr<const Descriptor>, std::less<>> m_files;
 };
 
 }  // namespace
