@@ -140,4 +140,10 @@ CompiledFormula::CompiledFormula(std::u16string_view text) {
   }
 }
 
+CompiledFormula CompiledFormula::Kept(std::u16string_view text) {
+  CompiledFormula formula(text);
+  formula.m_segments.shrink_to_fit();
+  return formula;
+}
+
 }  // namespace XlsxMultiplatform

@@ -105,9 +105,11 @@ class Recalculation {
     for (; m_open.size() > place; m_open.pop_back()) TaskOf(*m_tasks[m_open.back()].cell) = kNone;
   }
 
-  /// A cell's own formula is compiled for each try, nearly always one, so that a long path holds no segments.
   ExcelValue Evaluate(const CellFormula& source, const formula::CellVisitor& onRead) {
     if (!source.sharedIndex) {
+      if (const auto* shape = m_evaluator.FindShape(source.text, source.cell)) {
+        return m_evaluator.EvaluateTokens(shape->formula, m_sheet, source.cell, shape->origin, onRead);
+      }
       return m_evaluator.EvaluateTokens(CompiledFormula(source.text), m_sheet, source.cell, source.cell,
                                         onRead);
     }

@@ -49,6 +49,13 @@ Word ScanStringLiteral(std::u16string_view& text) {
   return {WordKind::Operand, ExcelValue::Text(std::move(*content))};
 }
 
+std::optional<std::u16string_view> TakeErrorWord(std::u16string_view& text) {
+  for (const std::u16string_view word : kErrorWords) {
+    if (Take(text, word)) return word;
+  }
+  return std::nullopt;
+}
+
 bool IsNameCharacter(char16_t c) {
   return IsAsciiLetter(c) || IsDigit(c) || c > kLastAscii ||
          std::u16string_view(u"$:!._\\?").find(c) != std::u16string_view::npos;
@@ -98,10 +105,64 @@ Word ScanWord(std::u16string_view& text) {
     text.remove_prefix(found->word.size());
     return {WordKind::Operator, found->id};
   }
-  for (const std::u16string_view word : kErrorWords) {
-    if (Take(text, word)) return {WordKind::Operand, ExcelValue::Error(word)};
-  }
+  if (const auto word = TakeErrorWord(text)) return {WordKind::Operand, ExcelValue::Error(*word)};
   return {};
+}
+
+/// Marks a reference in a shape key. A NUL of the text itself is written twice there.
+constexpr char16_t kEscape = 0;
+constexpr char16_t kReferenceMark = 1;
+
+void AppendText(std::u16string_view text, std::u16string& key) {
+  if (text.find(kEscape) == std::u16string_view::npos) {
+    key.append(text);
+    return;
+  }
+  for (const char16_t c : text) {
+    key += c;
+    if (c == kEscape) key += kEscape;
+  }
+}
+
+/// The distance from `from` to `line`, forward around a grid of `lineCount` lines, as relative references
+/// are shifted.
+std::uint32_t Distance(std::uint32_t line, std::uint32_t from, std::uint32_t lineCount) {
+  const std::int64_t distance = (std::int64_t{line} - from) % lineCount;
+  return static_cast<std::uint32_t>(distance < 0 ? distance + lineCount : distance);
+}
+
+/// Flags, column and row, in four units.
+void AppendCorner(const CellRef& corner, CellKey cell, std::u16string& key) {
+  constexpr std::uint32_t kUnit = 1U << 16U;
+  const bool hasRow = corner.row != 0;
+  const std::uint32_t col = corner.absCol ? corner.col : Distance(corner.col, cell.col, limits::kMaxColumn);
+  const std::uint32_t row =
+      corner.absRow || !hasRow ? corner.row : Distance(corner.row, cell.row, limits::kMaxRow);
+  const auto bit = [](bool isSet, unsigned place) { return isSet ? 1U << place : 0U; };
+  key += static_cast<char16_t>(bit(corner.absCol, 0) | bit(corner.absRow, 1) | bit(hasRow, 2));
+  key += static_cast<char16_t>(col);
+  key += static_cast<char16_t>(row / kUnit);
+  key += static_cast<char16_t>(row % kUnit);
+}
+
+/// The sheet's name goes in with its length, so that no text can stand for it.
+void AppendReference(const CellRange& range, CellKey cell, std::u16string& key) {
+  key += kEscape;
+  key += kReferenceMark;
+  key += static_cast<char16_t>(range.sheetName.size());
+  key += range.sheetName;
+  AppendCorner(range.first, cell, key);
+  AppendCorner(range.second, cell, key);
+}
+
+/// Takes a word that is neither a name nor a reference, or at least one character. Words of more than one
+/// character are taken whole, so that no name is found inside them.
+void TakeOtherWord(std::u16string_view& text) {
+  if (text.starts_with(u'"')) {
+    TakeQuoted(text);  // to the end when it is not closed
+  } else if (!TakeErrorWord(text)) {
+    text.remove_prefix(1);
+  }
 }
 
 }  // namespace
@@ -111,6 +172,24 @@ Word TakeWord(std::u16string_view& text) {
   Word word = ScanWord(text);
   word.followsSpace = followsSpace;
   return word;
+}
+
+// The words are found where TakeWord finds them, since a name and a reference are taken by the same means. A
+// word that TakeWord does not understand stops the compiling, so what follows it may be cut differently.
+void WriteShapeKey(std::u16string_view text, CellKey cell, std::u16string& key) {
+  key.clear();
+  while (!text.empty()) {
+    const std::u16string_view rest = text;
+    const std::u16string_view name = TakeName(text);
+    if (!name.empty() && !text.starts_with(u'(')) {
+      if (const auto range = ParseReference(name)) {
+        AppendReference(*range, cell, key);
+        continue;
+      }
+    }
+    if (text.size() == rest.size()) TakeOtherWord(text);
+    AppendText(rest.substr(0, rest.size() - text.size()), key);
+  }
 }
 
 }  // namespace XlsxMultiplatform::formula
