@@ -1,6 +1,7 @@
 #include "formula/scanner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "formula/function_table.h"
@@ -56,10 +57,17 @@ std::optional<std::u16string_view> TakeErrorWord(std::u16string_view& text) {
   return std::nullopt;
 }
 
-bool IsNameCharacter(char16_t c) {
-  return IsAsciiLetter(c) || IsDigit(c) || c > kLastAscii ||
-         std::u16string_view(u"$:!._\\?").find(c) != std::u16string_view::npos;
-}
+/// By ASCII character.
+constexpr auto kIsNameCharacter = [] {
+  std::array<bool, kLastAscii + 1> table{};
+  for (char16_t c = 0; c <= kLastAscii; ++c) {
+    table[c] = IsAsciiLetter(c) || IsDigit(c) ||
+               std::u16string_view(u"$:!._\\?").find(c) != std::u16string_view::npos;
+  }
+  return table;
+}();
+
+bool IsNameCharacter(char16_t c) { return c > kLastAscii || kIsNameCharacter[c]; }
 
 /// Whether `name` is a number up to its "E", so that a sign after it belongs to the exponent.
 bool AwaitsExponent(std::u16string_view name) {
@@ -80,7 +88,7 @@ std::u16string_view TakeName(std::u16string_view& text) {
 
 Word ClassifyFunction(std::u16string_view name) {
   Take(name, kNewFunctionPrefix);
-  const auto functionId = LookupFunctionId(ToUtf8(name));
+  const auto functionId = LookupFunctionId(name);
   if (!functionId) return {};
   return {WordKind::Function, ExcelFunction{*functionId}};
 }
