@@ -31,6 +31,20 @@ bool TakeSpaces(std::u16string_view& text) {
   return count > 0;
 }
 
+/// Takes the quoted text at the front of `text`, to its end when the quote is not closed: false then. A
+/// doubled quote stands for one.
+bool SkipQuoted(std::u16string_view& text) {
+  const char16_t quote = text.front();
+  for (std::size_t at = 1; (at = text.find(quote, at)) != std::u16string_view::npos; at += 2) {
+    if (at + 1 == text.size() || text[at + 1] != quote) {
+      text.remove_prefix(at + 1);
+      return true;
+    }
+  }
+  text = {};
+  return false;
+}
+
 /// What stands between the quote at the front of `text` and its partner; a doubled quote stands for one.
 std::optional<std::u16string> TakeQuoted(std::u16string_view& text) {
   const std::u16string_view quote = text.substr(0, 1);
@@ -71,17 +85,19 @@ bool IsNameCharacter(char16_t c) { return c > kLastAscii || kIsNameCharacter[c];
 
 /// Whether `name` is a number up to its "E", so that a sign after it belongs to the exponent.
 bool AwaitsExponent(std::u16string_view name) {
-  return name.size() > 1 && name.find_first_not_of(u"0123456789.") == name.size() - 1 &&
-         ToAsciiUpper(name.back()) == u'E';
+  return name.size() > 1 && ToAsciiUpper(name.back()) == u'E' &&
+         name.find_first_not_of(u"0123456789.") == name.size() - 1;
 }
 
 /// A number, a reference or a name, as it is written. Empty when `text` starts with none.
 std::u16string_view TakeName(std::u16string_view& text) {
   const std::u16string_view whole = text;
   const auto taken = [&] { return whole.substr(0, whole.size() - text.size()); };
-  if (text.starts_with(u'\'') && !TakeQuoted(text)) return {};
+  if (text.starts_with(u'\'') && !SkipQuoted(text)) return {};
   do {
-    text.remove_prefix(std::ranges::find_if_not(text, IsNameCharacter) - text.begin());
+    std::size_t length = 0;
+    while (length < text.size() && IsNameCharacter(text[length])) ++length;
+    text.remove_prefix(length);
   } while (AwaitsExponent(taken()) && (Take(text, u"-") || Take(text, u"+")));
   return taken();
 }
@@ -147,10 +163,10 @@ void AppendCorner(const CellRef& corner, CellKey cell, std::u16string& key) {
   const std::uint32_t row =
       corner.absRow || !hasRow ? corner.row : Distance(corner.row, cell.row, limits::kMaxRow);
   const auto bit = [](bool isSet, unsigned place) { return isSet ? 1U << place : 0U; };
-  key += static_cast<char16_t>(bit(corner.absCol, 0) | bit(corner.absRow, 1) | bit(hasRow, 2));
-  key += static_cast<char16_t>(col);
-  key += static_cast<char16_t>(row / kUnit);
-  key += static_cast<char16_t>(row % kUnit);
+  const std::array units{
+      static_cast<char16_t>(bit(corner.absCol, 0) | bit(corner.absRow, 1) | bit(hasRow, 2)),
+      static_cast<char16_t>(col), static_cast<char16_t>(row / kUnit), static_cast<char16_t>(row % kUnit)};
+  key.append(units.data(), units.size());
 }
 
 /// The sheet's name goes in with its length, so that no text can stand for it.
@@ -166,9 +182,9 @@ void AppendReference(const CellRange& range, CellKey cell, std::u16string& key) 
 /// Takes a word that is neither a name nor a reference, or at least one character. Words of more than one
 /// character are taken whole, so that no name is found inside them.
 void TakeOtherWord(std::u16string_view& text) {
-  if (text.starts_with(u'"')) {
-    TakeQuoted(text);  // to the end when it is not closed
-  } else if (!TakeErrorWord(text)) {
+  if (text.front() == u'"') {
+    SkipQuoted(text);
+  } else if (text.front() != u'#' || !TakeErrorWord(text)) {
     text.remove_prefix(1);
   }
 }
@@ -186,18 +202,21 @@ Word TakeWord(std::u16string_view& text) {
 // word that TakeWord does not understand stops the compiling, so what follows it may be cut differently.
 void WriteShapeKey(std::u16string_view text, CellKey cell, std::u16string& key) {
   key.clear();
-  while (!text.empty()) {
-    const std::u16string_view rest = text;
-    const std::u16string_view name = TakeName(text);
-    if (!name.empty() && !text.starts_with(u'(')) {
+  std::size_t written = 0;  // the characters of `text` that are in the key
+  for (std::u16string_view rest = text; !rest.empty();) {
+    const std::size_t start = text.size() - rest.size();
+    const std::u16string_view name = TakeName(rest);
+    if (!name.empty() && !rest.starts_with(u'(')) {
       if (const auto range = ParseReference(name)) {
+        AppendText(text.substr(written, start - written), key);
         AppendReference(*range, cell, key);
+        written = text.size() - rest.size();
         continue;
       }
     }
-    if (text.size() == rest.size()) TakeOtherWord(text);
-    AppendText(rest.substr(0, rest.size() - text.size()), key);
+    if (text.size() - rest.size() == start) TakeOtherWord(rest);
   }
+  AppendText(text.substr(written), key);
 }
 
 }  // namespace XlsxMultiplatform::formula
