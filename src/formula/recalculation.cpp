@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace XlsxMultiplatform {
@@ -21,6 +22,28 @@ void StoreResult(const ExcelValue& result, MyXlsxObject& cell, SharedStringTable
   }
 }
 
+/// Finds cells in the order in which the table holds them, each search starting where the last one ended, so
+/// that a sheet's marked formulas, which come in that order, cost one pass. A key out of order costs a search
+/// from the start.
+class CellFinder {
+ public:
+  explicit CellFinder(std::span<MyXlsxObject> cells) : m_cells(cells) {}
+
+  MyXlsxObject* Find(CellKey key) {
+    const auto isBefore = [](const MyXlsxObject& cell, CellKey place) { return cell.Key() < place; };
+    if (m_next > 0 && !isBefore(m_cells[m_next - 1], key)) m_next = 0;
+    std::size_t reach = 1;
+    while (m_next + reach <= m_cells.size() && isBefore(m_cells[m_next + reach - 1], key)) reach *= 2;
+    const auto near = m_cells.subspan(m_next, std::min(reach, m_cells.size() - m_next));
+    m_next += std::lower_bound(near.begin(), near.end(), key, isBefore) - near.begin();
+    return m_next < m_cells.size() && m_cells[m_next].Key() == key ? &m_cells[m_next] : nullptr;
+  }
+
+ private:
+  std::span<MyXlsxObject> m_cells;
+  std::size_t m_next = 0;  ///< the cells before it lie before the key of the last search
+};
+
 /// A formula is tried as soon as its turn comes. If it read cells that are not settled yet, the result is
 /// dropped, those are settled first, and it is tried again. The formulas that wait for each other form a path
 /// in a list, not on the stack, and the cycles among them are found as in Tarjan's algorithm.
@@ -31,8 +54,9 @@ class Recalculation {
         m_shared(formulas.shared),
         m_evaluator(evaluator),
         m_taskOfCell(sheet.cellTable.All().size(), kNone) {
+    CellFinder cells(sheet.cellTable.All());
     for (const CellFormula& source : formulas.marked) {
-      MyXlsxObject* cell = sheet.cellTable.FindCell(source.cell);
+      MyXlsxObject* cell = cells.Find(source.cell);
       if (!cell) continue;
       TaskOf(*cell) = static_cast<Index>(m_tasks.size());
       m_tasks.push_back({&source, cell});
