@@ -4,23 +4,6 @@
 #include <cmath>
 
 namespace XlsxMultiplatform::formula {
-namespace {
-
-/// At least as many as the rows that CellTable::ForEachRowIn searches.
-std::size_t CountRowsToSearch(const CellTable& table, const MyCellBounds& area) {
-  const auto cells = table.Between(area.First(), area.Last());
-  return cells.empty() ? 0 : std::min<std::size_t>(cells.size(), cells.back().uRow - cells.front().uRow + 1);
-}
-
-template <typename Visitor>
-void ForEachCell(const CellTable& table, const MyCellBounds& area, WorkBudget& budget, Visitor visit) {
-  if (!budget.Spend(CountRowsToSearch(table, area))) return;
-  table.ForEachRowIn(area, [&](std::span<const MyXlsxObject> cells) {
-    if (budget.Spend(cells.size())) std::ranges::for_each(cells, visit);
-  });
-}
-
-}  // namespace
 
 ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
   if (value.type != ValueType::Reference) return value;
@@ -34,18 +17,9 @@ ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
   return formulaCell ? ValueOf(*formulaCell) : ExcelValue::Blank();
 }
 
-void CellReader::GetRangeData(const MyCellBounds& area,
-                              const std::function<void(const ExcelValue&)>& visit) const {
-  const auto read = [&](const MyXlsxObject& cell) {
-    if (cell.IsNumeric() || cell.type == CellType::Boolean || cell.type == CellType::Error) {
-      visit(ValueOf(cell));
-    }
-  };
-  ForEachCell(m_sheet.cellTable, area, m_budget, [&](const MyXlsxObject& cell) {
-    if (m_onRead) m_onRead(cell);
-    read(cell);
-  });
-  ForEachCell(m_sheet.emptyFormulaCells, area, m_budget, read);
+std::size_t CellReader::CountRowsToSearch(const CellTable& table, const MyCellBounds& area) {
+  const auto cells = table.Between(area.First(), area.Last());
+  return cells.empty() ? 0 : std::min<std::size_t>(cells.size(), cells.back().uRow - cells.front().uRow + 1);
 }
 
 ExcelValue CellReader::ValueOf(const MyXlsxObject& cell) const {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <algorithm>
+#include <concepts>
+#include <type_traits>
 
 #include "formula/value.h"
 #include "formula/work_budget.h"
@@ -8,7 +10,26 @@
 
 namespace XlsxMultiplatform::formula {
 
-using CellVisitor = std::function<void(const MyXlsxObject&)>;
+/// Told of each stored cell that an evaluation reads. It refers to a callable, which must outlive it, and
+/// costs one call through a pointer: no allocation or copy as a std::function would make.
+class CellVisitor {
+ public:
+  CellVisitor() = default;
+
+  template <typename Callable>
+  requires(!std::same_as<std::remove_cvref_t<Callable>, CellVisitor>) CellVisitor(
+      const Callable& callable)  // NOLINT(google-explicit-constructor): it stands for the callable
+      : m_callable(&callable), m_call([](const void* target, const MyXlsxObject& cell) {
+          (*static_cast<const Callable*>(target))(cell);
+        }) {}
+
+  explicit operator bool() const { return m_call != nullptr; }
+  void operator()(const MyXlsxObject& cell) const { m_call(m_callable, cell); }
+
+ private:
+  const void* m_callable = nullptr;
+  void (*m_call)(const void*, const MyXlsxObject&) = nullptr;
+};
 
 /// The one way in which an evaluation gets at the cells of its sheet; it pays for them from the budget.
 class CellReader {
@@ -23,9 +44,32 @@ class CellReader {
   ExcelValue ResolveCellRef(ExcelValue value) const;
 
   /// Calls `visit` with the values in `area` that are neither blank nor text, in reading order.
-  void GetRangeData(const MyCellBounds& area, const std::function<void(const ExcelValue&)>& visit) const;
+  template <typename Visitor>
+  void GetRangeData(const MyCellBounds& area, Visitor visit) const {
+    const auto read = [&](const MyXlsxObject& cell) {
+      if (cell.IsNumeric() || cell.type == CellType::Boolean || cell.type == CellType::Error) {
+        visit(ValueOf(cell));
+      }
+    };
+    ForEachCell(m_sheet.cellTable, area, [&](const MyXlsxObject& cell) {
+      if (m_onRead) m_onRead(cell);
+      read(cell);
+    });
+    if (!m_sheet.emptyFormulaCells.All().empty()) ForEachCell(m_sheet.emptyFormulaCells, area, read);
+  }
 
  private:
+  /// At least as many as the rows that CellTable::ForEachRowIn searches.
+  static std::size_t CountRowsToSearch(const CellTable& table, const MyCellBounds& area);
+
+  template <typename Visitor>
+  void ForEachCell(const CellTable& table, const MyCellBounds& area, Visitor visit) const {
+    if (!m_budget.Spend(CountRowsToSearch(table, area))) return;
+    table.ForEachRowIn(area, [&](std::span<const MyXlsxObject> cells) {
+      if (m_budget.Spend(cells.size())) std::ranges::for_each(cells, visit);
+    });
+  }
+
   /// Of a cell that is not blank.
   ExcelValue ValueOf(const MyXlsxObject& cell) const;
 

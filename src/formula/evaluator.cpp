@@ -22,7 +22,8 @@ ExcelValue FormulaEvaluator::EvaluateTokens(const CompiledFormula& formula, cons
                                  .dateSystem = m_workbook.dateSystem,
                                  .random = m_random,
                                  .budget = m_budget};
-  ExcelValue value = context.cells.ResolveCellRef(EvaluatePostfix(formula, origin, context, m_names));
+  ExcelValue value =
+      context.cells.ResolveCellRef(EvaluatePostfix(formula, origin, context, m_names, m_stack));
   if (m_budget.IsGivenUp()) return ExcelValue::NotComputed();
   return value.type == ValueType::Blank ? ExcelValue::Number(0) : value;
 }

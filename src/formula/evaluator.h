@@ -3,6 +3,7 @@
 
 #include <random>
 #include <span>
+#include <vector>
 
 #include "base/abort_poll.h"
 #include "formula/cell_reader.h"
@@ -46,6 +47,7 @@ class FormulaEvaluator {
   formula::DefinedNames m_names;
   formula::WorkBudget m_budget;
   formula::ShapeCache m_shapes;
+  std::vector<ExcelValue> m_stack;  ///< of the evaluation under way
   std::mt19937_64 m_random;
 };
 
