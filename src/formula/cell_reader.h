@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <span>
 #include <type_traits>
 
 #include "formula/value.h"
@@ -9,6 +10,10 @@
 #include "model/worksheet.h"
 
 namespace XlsxMultiplatform::formula {
+
+/// The first place in `cells`, which are in order, whose key is not before `key`. The search goes out from
+/// `near`, so it costs the logarithm of the distance from there.
+std::size_t FindPlaceNear(std::span<const MyXlsxObject> cells, CellKey key, std::size_t near);
 
 /// Told of each stored cell that an evaluation reads. It refers to a callable, which must outlive it, and
 /// costs one call through a pointer: no allocation or copy as a std::function would make.
@@ -34,10 +39,11 @@ class CellVisitor {
 /// The one way in which an evaluation gets at the cells of its sheet; it pays for them from the budget.
 class CellReader {
  public:
-  /// `onRead`, unless it is empty, is told of the cells of the sheet's `cellTable` that are read.
+  /// `onRead`, unless it is empty, is told of the cells of the sheet's `cellTable` that are read. `near` is a
+  /// place in that table where a search for a cell starts, and it is moved to each cell found.
   CellReader(const MyWorksheet& sheet, const SharedStringTable& sharedStrings, WorkBudget& budget,
-             const CellVisitor& onRead)
-      : m_sheet(sheet), m_sharedStrings(sharedStrings), m_budget(budget), m_onRead(onRead) {}
+             const CellVisitor& onRead, std::size_t& near)
+      : m_sheet(sheet), m_sharedStrings(sharedStrings), m_budget(budget), m_onRead(onRead), m_near(near) {}
 
   /// A reference to one cell becomes that cell's value, and a larger one is not computed. Any other value
   /// stays.
@@ -77,6 +83,7 @@ class CellReader {
   const SharedStringTable& m_sharedStrings;
   WorkBudget& m_budget;
   const CellVisitor& m_onRead;
+  std::size_t& m_near;
 };
 
 }  // namespace XlsxMultiplatform::formula

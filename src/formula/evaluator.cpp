@@ -17,7 +17,7 @@ ExcelValue FormulaEvaluator::EvaluateTokens(const CompiledFormula& formula, cons
                                             const formula::CellVisitor& onRead) {
   m_budget.BeginEvaluation();
   const formula::Context context{.sheet = sheet,
-                                 .cells = {sheet, m_workbook.sharedStrings, m_budget, onRead},
+                                 .cells = {sheet, m_workbook.sharedStrings, m_budget, onRead, m_nearCell},
                                  .cell = cell,
                                  .dateSystem = m_workbook.dateSystem,
                                  .random = m_random,

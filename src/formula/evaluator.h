@@ -48,6 +48,7 @@ class FormulaEvaluator {
   formula::WorkBudget m_budget;
   formula::ShapeCache m_shapes;
   std::vector<ExcelValue> m_stack;  ///< of the evaluation under way
+  std::size_t m_nearCell = 0;       ///< where the last cell that a formula read lies in its sheet's table
   std::mt19937_64 m_random;
 };
 

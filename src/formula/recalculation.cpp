@@ -22,26 +22,20 @@ void StoreResult(const ExcelValue& result, MyXlsxObject& cell, SharedStringTable
   }
 }
 
-/// Finds cells in the order in which the table holds them, each search starting where the last one ended, so
-/// that a sheet's marked formulas, which come in that order, cost one pass. A key out of order costs a search
-/// from the start.
+/// Finds the cells of a table, each search starting where the last one ended, so that a sheet's marked
+/// formulas, which come in the table's order, cost one pass.
 class CellFinder {
  public:
   explicit CellFinder(std::span<MyXlsxObject> cells) : m_cells(cells) {}
 
   MyXlsxObject* Find(CellKey key) {
-    const auto isBefore = [](const MyXlsxObject& cell, CellKey place) { return cell.Key() < place; };
-    if (m_next > 0 && !isBefore(m_cells[m_next - 1], key)) m_next = 0;
-    std::size_t reach = 1;
-    while (m_next + reach <= m_cells.size() && isBefore(m_cells[m_next + reach - 1], key)) reach *= 2;
-    const auto near = m_cells.subspan(m_next, std::min(reach, m_cells.size() - m_next));
-    m_next += std::lower_bound(near.begin(), near.end(), key, isBefore) - near.begin();
-    return m_next < m_cells.size() && m_cells[m_next].Key() == key ? &m_cells[m_next] : nullptr;
+    m_near = formula::FindPlaceNear(m_cells, key, m_near);
+    return m_near < m_cells.size() && m_cells[m_near].Key() == key ? &m_cells[m_near] : nullptr;
   }
 
  private:
   std::span<MyXlsxObject> m_cells;
-  std::size_t m_next = 0;  ///< the cells before it lie before the key of the last search
+  std::size_t m_near = 0;
 };
 
 /// A formula is tried as soon as its turn comes. If it read cells that are not settled yet, the result is
