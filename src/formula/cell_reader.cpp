@@ -39,11 +39,6 @@ ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
   return formulaCell ? ValueOf(*formulaCell) : ExcelValue::Blank();
 }
 
-std::size_t CellReader::CountRowsToSearch(const CellTable& table, const MyCellBounds& area) {
-  const auto cells = table.Between(area.First(), area.Last());
-  return cells.empty() ? 0 : std::min<std::size_t>(cells.size(), cells.back().uRow - cells.front().uRow + 1);
-}
-
 ExcelValue CellReader::ValueOf(const MyXlsxObject& cell) const {
   if (cell.IsNumeric() || cell.type == CellType::Boolean) {
     if (std::isnan(cell.value)) return ExcelValue::NotComputed();

@@ -57,23 +57,34 @@ class CellReader {
         visit(ValueOf(cell));
       }
     };
-    ForEachCell(m_sheet.cellTable, area, [&](const MyXlsxObject& cell) {
+    ForEachCell(m_sheet.cellTable, area, m_near, [&](const MyXlsxObject& cell) {
       if (m_onRead) m_onRead(cell);
       read(cell);
     });
-    if (!m_sheet.emptyFormulaCells.All().empty()) ForEachCell(m_sheet.emptyFormulaCells, area, read);
+    std::size_t near = 0;
+    ForEachCell(m_sheet.emptyFormulaCells, area, near, read);
   }
 
  private:
-  /// At least as many as the rows that CellTable::ForEachRowIn searches.
-  static std::size_t CountRowsToSearch(const CellTable& table, const MyCellBounds& area);
-
+  /// Calls `visit` with the cells of `table` in `area`, from the top row, searching from `near` and leaving
+  /// it at the area's first cell. It pays a step for each row that it passes and each cell that it visits.
   template <typename Visitor>
-  void ForEachCell(const CellTable& table, const MyCellBounds& area, Visitor visit) const {
-    if (!m_budget.Spend(CountRowsToSearch(table, area))) return;
-    table.ForEachRowIn(area, [&](std::span<const MyXlsxObject> cells) {
-      if (m_budget.Spend(cells.size())) std::ranges::for_each(cells, visit);
-    });
+  void ForEachCell(const CellTable& table, const MyCellBounds& area, std::size_t& near, Visitor visit) const {
+    const std::span<const MyXlsxObject> cells = table.All();
+    const std::size_t first = near = FindPlaceNear(cells, area.First(), near);
+    const std::size_t end = FindPlaceNear(cells, {area.RowLast, area.ColLast + 1}, first);
+    if (end <= first) return;
+    if (!m_budget.Spend(std::min<std::size_t>(end - first, cells[end - 1].uRow - cells[first].uRow + 1)))
+      return;
+    for (std::size_t place = first; place < end;) {
+      const std::uint32_t row = cells[place].uRow;
+      place = FindPlaceNear(cells, {row, area.ColFirst}, place);
+      const std::size_t rowEnd = FindPlaceNear(cells, {row, area.ColLast + 1}, place);
+      if (rowEnd > place && m_budget.Spend(rowEnd - place)) {
+        std::for_each(cells.begin() + place, cells.begin() + rowEnd, visit);
+      }
+      place = FindPlaceNear(cells, {row + 1, 0}, rowEnd);
+    }
   }
 
   /// Of a cell that is not blank.
