@@ -205,16 +205,19 @@ void WriteShapeKey(std::u16string_view text, CellKey cell, std::u16string& key) 
   std::size_t written = 0;  // the characters of `text` that are in the key
   for (std::u16string_view rest = text; !rest.empty();) {
     const std::size_t start = text.size() - rest.size();
+    if (!IsNameCharacter(rest.front()) && rest.front() != u'\'') {
+      TakeOtherWord(rest);
+      continue;
+    }
+    // A name is taken whole, or, when it opens a quote that is not closed, with the rest of the text.
     const std::u16string_view name = TakeName(rest);
     if (!name.empty() && !rest.starts_with(u'(')) {
       if (const auto range = ParseReference(name)) {
         AppendText(text.substr(written, start - written), key);
         AppendReference(*range, cell, key);
         written = text.size() - rest.size();
-        continue;
       }
     }
-    if (text.size() - rest.size() == start) TakeOtherWord(rest);
   }
   AppendText(text.substr(written), key);
 }
