@@ -80,9 +80,9 @@ TEST(ShapeKey, GivesEachCellOfAShapeWhatItsOwnFormulaGives) {
   const std::vector<DefinedName> names{{u"Rate", u"Sheet1!$B$1"}};
   FormulaEvaluator evaluator(loaded.workbook, names, {});
   const MyWorksheet& sheet = loaded.workbook.mySheets.front();
-  const std::string_view texts[] = {"A1*B1+5",    "$A1+A$1",          "SUM(A:B)",
-                                    "A1048576+1", "Sheet1!A1&\"A1\"", "ROW()*10+COLUMN()",
-                                    "Rate*A1",    "SUM($A$1:A1)",     "A1 A1:C3"};
+  const std::string_view texts[] = {"A1*B1+5",          "$A1+A$1",           "SUM(A:B)", "A1048576+1",
+                                    "Sheet1!A1&\"A1\"", "ROW()*10+COLUMN()", "Rate*A1",  "SUM($A$1:A1)",
+                                    "A1 A1:C3",         "SUM(A1:A2",         "#REF!+A1"};
   for (const std::string_view text : texts) {
     for (const CellKey cell : {kA2, kB2, kC3, CellKey{2, 3}}) {
       const std::u16string written = ToUtf16(text);
