@@ -169,11 +169,14 @@ void AppendCorner(const CellRef& corner, CellKey cell, std::u16string& key) {
   key.append(units.data(), units.size());
 }
 
-/// The sheet's name goes in with its length, so that no text can stand for it.
+/// The sheet's name goes in after its length, in two units, so that no text can stand for it.
 void AppendReference(const CellRange& range, CellKey cell, std::u16string& key) {
+  constexpr std::size_t kUnit = 1U << 16U;
+  const std::size_t length = range.sheetName.size();
   key += kEscape;
   key += kReferenceMark;
-  key += static_cast<char16_t>(range.sheetName.size());
+  key += static_cast<char16_t>(length / kUnit % kUnit);
+  key += static_cast<char16_t>(length % kUnit);
   key += range.sheetName;
   AppendCorner(range.first, cell, key);
   AppendCorner(range.second, cell, key);
