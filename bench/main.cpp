@@ -110,6 +110,7 @@ class Benchmark {
 
   void AddModuleTimings() {
     m_timings.Add("floor", 1, [file = File("ledger-50k")] { InflateAndParse(file); });
+    m_timings.Add("floor of formulas-20k", 10, [file = File("formulas-20k")] { InflateAndParse(file); });
     for (const auto& [small, large] : kGrowths) {
       for (const std::string name : {small, large}) {
         OpenWorkbook& workbook = m_open.try_emplace(name, File(name)).first->second;
@@ -134,6 +135,8 @@ class Benchmark {
 
   void PrintTimes() const {
     PrintAtMost("fltInfo on ledger-50k, a million cells", Ratio("load ledger-50k", "floor"), 3, "F");
+    PrintAtMost("fltInfo on formulas-20k against inflating and parsing it",
+                Ratio("load formulas-20k", "floor of formulas-20k"), 4, "times");
     PrintShareOfFloor("a cached page of it, drawn and delivered", Ratio("first page", "floor"), 60);
     PrintAtMost("its last page against its first", Ratio("last page", "first page"), 1.3, "times");
     const double speedUp = Ratio("draw ledger-50k", "threads");

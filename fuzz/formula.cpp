@@ -1,11 +1,13 @@
 // The input is formulas, one to a line. The first three stand in A1, A2 and A3, and are also the defined
-// names "one", "two" and "three"; B1 to B3 share them.
+// names "one", "two" and "three"; B1 to B3 share them. Each of the three, compiled for its shape in one cell,
+// must give another cell what it gives when it is compiled there.
 #include "base/text.h"
 #include "common/input.h"
 #include "formula/recalculation.h"
 #include "support/loaded_workbook.h"
 
 #include <sstream>
+#include <utility>
 
 using namespace XlsxMultiplatform;
 using namespace XlsxMultiplatform::testing;
@@ -47,5 +49,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     .strings = stored.strings};
   FormulaEvaluator evaluator(kLoaded.workbook, names, {});
   RecalculateSheetFormulas(sheet, formulas, evaluator);
+
+  // A formula compiled for the shape that it has in one cell gives another cell what compiling it there
+  // gives. Each side has an engine of its own, so that both have the same budget; the clock and chance are
+  // left out.
+  const std::string_view input = fuzz::TextOf(data, size);
+  for (const std::string_view call : {"RAND", "NOW", "TODAY"}) {
+    if (input.find(call) != std::string_view::npos) return 0;
+  }
+  const std::pair<CellKey, CellKey> placements[] = {{{1, 1}, {2, 3}}, {{3, 2}, {1, 1}}};
+  for (const DefinedName& name : names) {
+    for (const auto& [first, second] : placements) {
+      FormulaEvaluator shapes(kLoaded.workbook, names, {});
+      shapes.FindShape(name.text, first);
+      const auto* shape = shapes.FindShape(name.text, second);
+      FormulaEvaluator alone(kLoaded.workbook, names, {});
+      if (shape && !(shapes.EvaluateTokens(shape->formula, sheet, second, shape->origin) ==
+                     alone.EvaluateTokens(CompiledFormula(name.text), sheet, second, second))) {
+        __builtin_trap();
+      }
+    }
+  }
   return 0;
 }

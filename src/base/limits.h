@@ -99,6 +99,10 @@ inline constexpr std::size_t kMaxFormulaLength = 16'384;
 /// character can become a segment of 72 bytes.
 inline constexpr std::size_t kMaxKeptFormulaLength = 4'000'000;
 
+/// The cells' own formulas that one load keeps compiled, one for each shape, are at most this long together;
+/// a formula of any further shape is compiled for each of its cells.
+inline constexpr std::size_t kMaxFormulaShapesLength = 1'000'000;
+
 /// The file formats' own length of a cell's text. Each join could double a text.
 inline constexpr std::size_t kMaxFormulaResultLength = 32'767;
 

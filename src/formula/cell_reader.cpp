@@ -4,48 +4,40 @@
 #include <cmath>
 
 namespace XlsxMultiplatform::formula {
-namespace {
 
-/// At least as many as the rows that CellTable::ForEachRowIn searches.
-std::size_t CountRowsToSearch(const CellTable& table, const MyCellBounds& area) {
-  const auto cells = table.Between(area.First(), area.Last());
-  return cells.empty() ? 0 : std::min<std::size_t>(cells.size(), cells.back().uRow - cells.front().uRow + 1);
+std::size_t FindPlaceNear(std::span<const MyXlsxObject> cells, CellKey key, std::size_t near) {
+  const auto isBefore = [&](std::size_t place) { return cells[place].Key() < key; };
+  near = std::min(near, cells.size());
+  // The answer lies in [first, last); the steps double until they pass it.
+  std::size_t first = 0;
+  std::size_t last = cells.size();
+  if (near < cells.size() && isBefore(near)) {
+    std::size_t step = 1;
+    for (first = near + 1; near + step < cells.size() && isBefore(near + step); step *= 2)
+      first = near + step + 1;
+    last = std::min(near + step, cells.size());
+  } else {
+    std::size_t step = 1;
+    for (last = near; step <= near && !isBefore(near - step); step *= 2) last = near - step;
+    first = step <= near ? near - step + 1 : 0;
+  }
+  const auto isBeforeKey = [](const MyXlsxObject& cell, CellKey place) { return cell.Key() < place; };
+  return std::lower_bound(cells.begin() + first, cells.begin() + last, key, isBeforeKey) - cells.begin();
 }
-
-template <typename Visitor>
-void ForEachCell(const CellTable& table, const MyCellBounds& area, WorkBudget& budget, Visitor visit) {
-  if (!budget.Spend(CountRowsToSearch(table, area))) return;
-  table.ForEachRowIn(area, [&](std::span<const MyXlsxObject> cells) {
-    if (budget.Spend(cells.size())) std::ranges::for_each(cells, visit);
-  });
-}
-
-}  // namespace
 
 ExcelValue CellReader::ResolveCellRef(ExcelValue value) const {
   if (value.type != ValueType::Reference) return value;
   if (value.reference.First() != value.reference.Last()) return ExcelValue::NotComputed();
   const CellKey key = value.reference.First();
-  const MyXlsxObject* cell = m_sheet.cellTable.FindCell(key);
-  // A blank cell may be a formula that has not been given its value yet.
-  if (cell && m_onRead) m_onRead(*cell);
-  if (cell && !cell->IsEmpty()) return ValueOf(*cell);
+  const std::span<const MyXlsxObject> cells = m_sheet.cellTable.All();
+  m_near = FindPlaceNear(cells, key, m_near);
+  if (m_near < cells.size() && cells[m_near].Key() == key) {
+    // A blank cell may be a formula that has not been given its value yet.
+    if (m_onRead) m_onRead(cells[m_near]);
+    if (!cells[m_near].IsEmpty()) return ValueOf(cells[m_near]);
+  }
   const MyXlsxObject* formulaCell = m_sheet.emptyFormulaCells.FindCell(key);
   return formulaCell ? ValueOf(*formulaCell) : ExcelValue::Blank();
-}
-
-void CellReader::GetRangeData(const MyCellBounds& area,
-                              const std::function<void(const ExcelValue&)>& visit) const {
-  const auto read = [&](const MyXlsxObject& cell) {
-    if (cell.IsNumeric() || cell.type == CellType::Boolean || cell.type == CellType::Error) {
-      visit(ValueOf(cell));
-    }
-  };
-  ForEachCell(m_sheet.cellTable, area, m_budget, [&](const MyXlsxObject& cell) {
-    if (m_onRead) m_onRead(cell);
-    read(cell);
-  });
-  ForEachCell(m_sheet.emptyFormulaCells, area, m_budget, read);
 }
 
 ExcelValue CellReader::ValueOf(const MyXlsxObject& cell) const {

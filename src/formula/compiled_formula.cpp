@@ -13,6 +13,9 @@ namespace {
 /// Puts words into postfix order. Open parentheses wait in a list, so their depth costs no stack.
 class PostfixConverter {
  public:
+  /// No word adds more segments than it has characters, so the list never grows beyond this.
+  explicit PostfixConverter(std::size_t textLength) { m_output.reserve(textLength); }
+
   /// False when the word cannot stand where it does.
   bool Add(Word word) {
     const bool fits = m_wantsOperand ? AddInPlaceOfOperand(word) : AddAfterOperand(word);
@@ -120,7 +123,7 @@ class PostfixConverter {
 
 std::optional<std::vector<ArgSegment>> ConvertToPostfix(std::u16string_view text) {
   if (text.size() > limits::kMaxFormulaLength) return std::nullopt;
-  PostfixConverter converter;
+  PostfixConverter converter(text.size());
   for (bool isLast = false; !isLast;) {
     Word word = TakeWord(text);
     isLast = word.kind == WordKind::End;
@@ -138,6 +141,12 @@ CompiledFormula::CompiledFormula(std::u16string_view text) {
   } else {
     m_segments.emplace_back(ExcelValue::NotComputed());
   }
+}
+
+CompiledFormula CompiledFormula::Kept(std::u16string_view text) {
+  CompiledFormula formula(text);
+  formula.m_segments.shrink_to_fit();
+  return formula;
 }
 
 }  // namespace XlsxMultiplatform

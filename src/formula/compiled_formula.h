@@ -18,7 +18,10 @@ class CompiledFormula {
 
   /// For one that is kept for many uses. It is also "not computed" when the budget has no room for it.
   CompiledFormula(std::u16string_view text, formula::WorkBudget& budget)
-      : CompiledFormula(budget.MakeRoomFor(text.size()) ? text : u"") {}
+      : CompiledFormula(Kept(budget.MakeRoomFor(text.size()) ? text : u"")) {}
+
+  /// The same as compiling `text`, in no more memory than the segments need.
+  static CompiledFormula Kept(std::u16string_view text);
 
   /// They always reduce to exactly one value.
   std::span<const formula::ArgSegment> Segments() const { return m_segments; }

@@ -15,11 +15,15 @@ constexpr CellKey kOriginOfNames{1, 1};
 /// A visitor of segments, which gives the value that each leaves on the stack.
 class Evaluation {
  public:
-  Evaluation(const Context& context, DefinedNames& names, CellKey origin, int nameDepth)
-      : m_context(context), m_names(names), m_origin(origin), m_nameDepth(nameDepth) {}
+  /// `stack` is empty, and left so.
+  Evaluation(const Context& context, DefinedNames& names, CellKey origin, int nameDepth,
+             std::vector<ExcelValue>& stack)
+      : m_context(context), m_names(names), m_origin(origin), m_nameDepth(nameDepth), m_stack(stack) {}
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
+  ~Evaluation() { m_stack.clear(); }
 
   ExcelValue Run(const CompiledFormula& formula) {
-    m_stack.reserve(std::min(formula.Segments().size(), kUsualDepth));
     for (const ArgSegment& segment : formula.Segments()) {
       ExcelValue value = std::visit(*this, segment);
       if (!m_context.budget.Spend(1 + value.text.size() * sizeof(char16_t))) return ExcelValue::NotComputed();
@@ -54,14 +58,13 @@ class Evaluation {
   }
 
  private:
-  static constexpr std::size_t kUsualDepth = 8;
-
   ExcelValue EvaluateDefinedName(const CompiledFormula& formula) const {
     if (m_nameDepth == limits::kMaxNameDepth) {
       m_context.budget.GiveUp();
       return ExcelValue::NotComputed();
     }
-    return Evaluation(m_context, m_names, kOriginOfNames, m_nameDepth + 1).Run(formula);
+    std::vector<ExcelValue> stack;
+    return Evaluation(m_context, m_names, kOriginOfNames, m_nameDepth + 1, stack).Run(formula);
   }
 
   ExcelValue EvaluateDefinedName(const TableRef& ref) const {
@@ -80,14 +83,14 @@ class Evaluation {
   DefinedNames& m_names;
   CellKey m_origin;
   int m_nameDepth;
-  std::vector<ExcelValue> m_stack;
+  std::vector<ExcelValue>& m_stack;
 };
 
 }  // namespace
 
 ExcelValue EvaluatePostfix(const CompiledFormula& formula, CellKey origin, const Context& context,
-                           DefinedNames& names) {
-  return Evaluation(context, names, origin, 0).Run(formula);
+                           DefinedNames& names, std::vector<ExcelValue>& stack) {
+  return Evaluation(context, names, origin, 0, stack).Run(formula);
 }
 
 }  // namespace XlsxMultiplatform::formula

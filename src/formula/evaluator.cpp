@@ -17,12 +17,13 @@ ExcelValue FormulaEvaluator::EvaluateTokens(const CompiledFormula& formula, cons
                                             const formula::CellVisitor& onRead) {
   m_budget.BeginEvaluation();
   const formula::Context context{.sheet = sheet,
-                                 .cells = {sheet, m_workbook.sharedStrings, m_budget, onRead},
+                                 .cells = {sheet, m_workbook.sharedStrings, m_budget, onRead, m_nearCell},
                                  .cell = cell,
                                  .dateSystem = m_workbook.dateSystem,
                                  .random = m_random,
                                  .budget = m_budget};
-  ExcelValue value = context.cells.ResolveCellRef(EvaluatePostfix(formula, origin, context, m_names));
+  ExcelValue value =
+      context.cells.ResolveCellRef(EvaluatePostfix(formula, origin, context, m_names, m_stack));
   if (m_budget.IsGivenUp()) return ExcelValue::NotComputed();
   return value.type == ValueType::Blank ? ExcelValue::Number(0) : value;
 }

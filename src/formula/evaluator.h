@@ -3,11 +3,13 @@
 
 #include <random>
 #include <span>
+#include <vector>
 
 #include "base/abort_poll.h"
 #include "formula/cell_reader.h"
 #include "formula/compiled_formula.h"
 #include "formula/defined_names.h"
+#include "formula/shape_cache.h"
 #include "formula/value.h"
 #include "formula/work_budget.h"
 #include "model/formula_source.h"
@@ -25,6 +27,12 @@ class FormulaEvaluator {
   /// Compiles a formula that is kept for many cells.
   CompiledFormula Compile(std::u16string_view text) { return {text, m_budget}; }
 
+  /// The compiled formula of `cell`, whose text is `text`, shared with every cell whose formula has the same
+  /// shape. Null when it must be compiled for the cell alone.
+  const formula::ShapeCache::Shape* FindShape(std::u16string_view text, CellKey cell) {
+    return m_shapes.Find(text, cell, m_budget);
+  }
+
   /// The value of `formula` in `cell`, which need not be stored: a number, a text, a boolean, an error or
   /// "not computed". `origin` is the cell for which the formula is written; relative references count from
   /// there. `onRead` is told of each stored cell that the formula reads.
@@ -38,6 +46,9 @@ class FormulaEvaluator {
   const Xlsx& m_workbook;
   formula::DefinedNames m_names;
   formula::WorkBudget m_budget;
+  formula::ShapeCache m_shapes;
+  std::vector<ExcelValue> m_stack;  ///< of the evaluation under way
+  std::size_t m_nearCell = 0;       ///< where the last cell that a formula read lies in its sheet's table
   std::mt19937_64 m_random;
 };
 

@@ -67,12 +67,24 @@ constexpr auto kBodies = [] {
 
 const ComputedFunction* FindBody(FunctionID id) { return kBodies[static_cast<std::size_t>(id)]; }
 
+/// As std::string_view orders texts, unit by unit.
+bool ComesBefore(std::string_view name, std::u16string_view text) {
+  const auto unit = [](char c) { return static_cast<char16_t>(static_cast<unsigned char>(c)); };
+  return std::ranges::lexicographical_compare(name, text, {}, unit);
+}
+
+bool AreSame(std::string_view name, std::u16string_view text) {
+  return std::ranges::equal(name, text,
+                            [](char c, char16_t unit) { return static_cast<unsigned char>(c) == unit; });
+}
+
 }  // namespace
 
-std::optional<FunctionID> LookupFunctionId(std::string_view name) {
-  const std::size_t place = PlaceOf(name);
-  if (place == std::size(kFunctionNames)) return std::nullopt;
-  return static_cast<FunctionID>(place);
+std::optional<FunctionID> LookupFunctionId(std::u16string_view name) {
+  const auto* found =
+      std::lower_bound(std::begin(kFunctionNames), std::end(kFunctionNames), name, ComesBefore);
+  if (found == std::end(kFunctionNames) || !AreSame(*found, name)) return std::nullopt;
+  return static_cast<FunctionID>(found - std::begin(kFunctionNames));
 }
 
 bool IsComputed(const ExcelFunction& function) {

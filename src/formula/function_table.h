@@ -10,7 +10,7 @@
 namespace XlsxMultiplatform::formula {
 
 /// Names are in upper case, as files store them.
-std::optional<FunctionID> LookupFunctionId(std::string_view name);
+std::optional<FunctionID> LookupFunctionId(std::u16string_view name);
 
 /// Whether the function has a body, and that takes this many arguments.
 bool IsComputed(const ExcelFunction& function);

@@ -3,14 +3,26 @@
 namespace XlsxMultiplatform::formula {
 namespace {
 
-ExcelValue Convert(ExcelValue value, Parameter parameter, const CellReader& cells) {
-  if (parameter == Parameter::ValueOrArea || parameter == Parameter::Anything) return value;
-  value = cells.ResolveCellRef(std::move(value));
+/// The kind that each conversion gives when it succeeds.
+ValueType KindOf(Parameter parameter) {
   switch (parameter) {
-    case Parameter::Number: return ToNumber(std::move(value));
-    case Parameter::Text: return ToText(std::move(value));
-    case Parameter::Boolean: return ToBoolean(std::move(value));
-    default: return value;
+    case Parameter::Number: return ValueType::Number;
+    case Parameter::Text: return ValueType::Text;
+    case Parameter::Boolean: return ValueType::Boolean;
+    default: return ValueType::NotComputed;
+  }
+}
+
+/// In place, since most arguments are of the wanted kind already.
+void Convert(ExcelValue& value, Parameter parameter, const CellReader& cells) {
+  if (parameter == Parameter::ValueOrArea || parameter == Parameter::Anything) return;
+  if (value.type == ValueType::Reference) value = cells.ResolveCellRef(std::move(value));
+  if (value.type == KindOf(parameter)) return;
+  switch (parameter) {
+    case Parameter::Number: value = ToNumber(std::move(value)); break;
+    case Parameter::Text: value = ToText(std::move(value)); break;
+    case Parameter::Boolean: value = ToBoolean(std::move(value)); break;
+    default: break;
   }
 }
 
@@ -27,7 +39,7 @@ ExcelValue Operation::Apply(const Call& call) const {
   for (std::size_t index = 0; index < call.arguments.size(); ++index) {
     if (index < parameters.size() && parameters[index] != Parameter::Same) parameter = parameters[index];
     ExcelValue& argument = call.arguments[index];
-    argument = Convert(std::move(argument), parameter, call.context.cells);
+    Convert(argument, parameter, call.context.cells);
     if (!LetsThrough(parameter, argument)) failure.Note(argument);
   }
   return failure.Get() ? *failure.Get() : body(call);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace XlsxMultiplatform {
@@ -21,6 +22,22 @@ void StoreResult(const ExcelValue& result, MyXlsxObject& cell, SharedStringTable
   }
 }
 
+/// Finds the cells of a table, each search starting where the last one ended, so that a sheet's marked
+/// formulas, which come in the table's order, cost one pass.
+class CellFinder {
+ public:
+  explicit CellFinder(std::span<MyXlsxObject> cells) : m_cells(cells) {}
+
+  MyXlsxObject* Find(CellKey key) {
+    m_near = formula::FindPlaceNear(m_cells, key, m_near);
+    return m_near < m_cells.size() && m_cells[m_near].Key() == key ? &m_cells[m_near] : nullptr;
+  }
+
+ private:
+  std::span<MyXlsxObject> m_cells;
+  std::size_t m_near = 0;
+};
+
 /// A formula is tried as soon as its turn comes. If it read cells that are not settled yet, the result is
 /// dropped, those are settled first, and it is tried again. The formulas that wait for each other form a path
 /// in a list, not on the stack, and the cycles among them are found as in Tarjan's algorithm.
@@ -31,8 +48,9 @@ class Recalculation {
         m_shared(formulas.shared),
         m_evaluator(evaluator),
         m_taskOfCell(sheet.cellTable.All().size(), kNone) {
+    CellFinder cells(sheet.cellTable.All());
     for (const CellFormula& source : formulas.marked) {
-      MyXlsxObject* cell = sheet.cellTable.FindCell(source.cell);
+      MyXlsxObject* cell = cells.Find(source.cell);
       if (!cell) continue;
       TaskOf(*cell) = static_cast<Index>(m_tasks.size());
       m_tasks.push_back({&source, cell});
@@ -115,9 +133,11 @@ class Recalculation {
     }
   }
 
-  /// A cell's own formula is compiled for each try, nearly always one, so that a long path holds no segments.
   ExcelValue Evaluate(const CellFormula& source, const formula::CellVisitor& onRead) {
     if (!source.sharedIndex) {
+      if (const auto* shape = m_evaluator.FindShape(source.text, source.cell)) {
+        return m_evaluator.EvaluateTokens(shape->formula, m_sheet, source.cell, shape->origin, onRead);
+      }
       return m_evaluator.EvaluateTokens(CompiledFormula(source.text), m_sheet, source.cell, source.cell,
                                         onRead);
     }

@@ -2,16 +2,36 @@
 
 #include <algorithm>
 
+#include "base/text.h"
+
 namespace XlsxMultiplatform::formula {
 namespace {
 
 constexpr std::size_t kNotFound = std::u16string_view::npos;
 
-/// CellRef::Parse reads what it can, so a text is a corner only if it is how that corner is written.
-bool Spells(std::u16string_view text, const CellRef& corner) {
-  std::u16string spelling = MakeCellRefText(corner);
-  if (corner.row == 0) spelling.pop_back();
-  return text == spelling;
+constexpr std::uint32_t kLetterCount = 26;
+
+/// A corner exactly as it is written, as in "$AB$12" or, without a row, "AB": capital letters, and a row
+/// without leading zeros. Nothing for any other text.
+std::optional<CellRef> ParseCorner(std::u16string_view text) {
+  CellRef corner;
+  std::size_t at = 0;
+  const auto takeDollar = [&] {
+    const bool found = at < text.size() && text[at] == u'$';
+    at += found ? 1 : 0;
+    return found;
+  };
+  corner.absCol = takeDollar();
+  for (; at < text.size() && text[at] >= u'A' && text[at] <= u'Z' && corner.col <= limits::kMaxColumn; ++at) {
+    corner.col = corner.col * kLetterCount + (text[at] - u'A' + 1);
+  }
+  corner.absRow = takeDollar();
+  if (at < text.size() && text[at] == u'0') return std::nullopt;
+  for (; at < text.size() && IsDigit(text[at]) && corner.row <= limits::kMaxRow; ++at) {
+    corner.row = corner.row * 10 + (text[at] - u'0');
+  }
+  if (at != text.size() || !corner.IsValid() || corner.row > limits::kMaxRow) return std::nullopt;
+  return corner;
 }
 
 std::uint32_t Shift(std::uint32_t line, std::uint32_t from, std::uint32_t to, std::int64_t lineCount) {
@@ -30,15 +50,19 @@ CellRef ResolveRefCorner(CellRef corner, CellKey origin, CellKey cell) {
 }  // namespace
 
 std::optional<CellRange> ParseReference(std::u16string_view text) {
-  CellRange range = CellRange::Parse(text);
-  if (!range.IsValid() || (range.first.row == 0) != (range.second.row == 0)) return std::nullopt;
-  if (const std::size_t mark = text.rfind(u'!'); mark != kNotFound) text.remove_prefix(mark + 1);
-  const std::size_t colon = text.find(u':');
-  const bool isWhole =
-      Spells(text.substr(0, colon), range.first) &&
-      (colon == kNotFound ? range.IsSingleCell() : Spells(text.substr(colon + 1), range.second));
-  if (!isWhole) return std::nullopt;
-  return range;
+  const std::size_t mark = text.rfind(u'!');
+  const std::u16string_view corners = mark == kNotFound ? text : text.substr(mark + 1);
+  const std::size_t colon = corners.find(u':');
+  const auto first = ParseCorner(corners.substr(0, colon));
+  const auto second = colon == kNotFound ? first : ParseCorner(corners.substr(colon + 1));
+  if (!first || !second || (first->row == 0) != (second->row == 0)) return std::nullopt;
+  if (colon == kNotFound && first->row == 0) return std::nullopt;  // a lone column is no reference
+  CellRange range{{}, *first, *second};
+  if (mark == kNotFound) return range;
+  // The sheet's name ends at the first "!" after its quotes, and the corners must be the rest.
+  CellRange written = CellRange::Parse(text);
+  if (written.first != range.first || written.second != range.second) return std::nullopt;
+  return written;
 }
 
 MyCellBounds ResolveRange(const CellRange& range, CellKey origin, CellKey cell) {

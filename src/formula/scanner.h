@@ -1,6 +1,7 @@
 // Cuts the text of a formula into words.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "formula/segments.h"
@@ -26,5 +27,10 @@ struct Word {
 
 /// Takes the next word off the front of `text`.
 Word TakeWord(std::u16string_view& text);
+
+/// Writes into `key` the shape of the formula `text` in `cell`: the text with the relative parts of its
+/// references counted from the cell, as R1C1 notation has them. Two formulas of the same shape compile to
+/// lists that give, each in its own cell, what either gives when it is compiled for that cell alone.
+void WriteShapeKey(std::u16string_view text, CellKey cell, std::u16string& key);
 
 }  // namespace XlsxMultiplatform::formula

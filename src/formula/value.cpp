@@ -1,6 +1,7 @@
 #include "formula/value.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -22,6 +23,9 @@ ExcelValue ExcelValue::Text(std::u16string text) {
 
 namespace formula {
 namespace {
+
+/// Longer than any number that a writer puts in a formula.
+constexpr std::size_t kShortNumberLength = 64;
 
 /// A difference this much smaller than its terms lies beyond the 15 digits that a spreadsheet trusts.
 constexpr double kRoundingNoise = 1e-14;
@@ -57,12 +61,18 @@ ExcelValue ToBoolean(ExcelValue value) {
 
 std::optional<double> SpelledNumber(std::u16string_view text) {
   if (text.find_first_not_of(u"0123456789.eE+- ") != std::u16string_view::npos) return std::nullopt;
-  const std::string narrow = ToUtf8(text);
-  std::string_view digits = Trim(narrow);
-  if (digits.starts_with('+')) digits.remove_prefix(1);
+  text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
+  text.remove_suffix(text.size() - (text.find_last_not_of(u' ') + 1));
+  if (text.starts_with(u'+')) text.remove_prefix(1);
+  // The text is ASCII now. Numbers are short, and a long text is read from a copy of its own.
+  std::array<char, kShortNumberLength> shortCopy{};
+  std::string longCopy;
+  if (text.size() > shortCopy.size()) longCopy.resize(text.size());
+  char* const digits = longCopy.empty() ? shortCopy.data() : longCopy.data();
+  std::ranges::transform(text, digits, [](char16_t c) { return static_cast<char>(c); });
   double number = 0;
-  const char* const end = digits.data() + digits.size();
-  const auto result = std::from_chars(digits.data(), end, number);
+  const char* const end = digits + text.size();
+  const auto result = std::from_chars(digits, end, number);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return number;
 }

@@ -34,6 +34,9 @@ class WorkBudget {
 
   /// False when no room is left to keep a formula of that length compiled.
   [[nodiscard]] bool MakeRoomFor(std::size_t formulaLength) { return m_room.Spend(formulaLength); }
+  /// The same for the shape of a cell's own formula, whose room is apart, so that these never crowd out
+  /// those.
+  [[nodiscard]] bool MakeRoomForShape(std::size_t keyLength) { return m_shapeRoom.Spend(keyLength); }
 
   void GiveUp() { m_isGivenUp = true; }
   /// Whether the current evaluation has left something out, so that its result must not be used.
@@ -43,6 +46,7 @@ class WorkBudget {
   StepBudget m_steps;
   std::size_t m_stepsAtStart = 0;
   StepBudget m_room{limits::kMaxKeptFormulaLength, {}};
+  StepBudget m_shapeRoom{limits::kMaxFormulaShapesLength, {}};
   bool m_isGivenUp = false;
 };
 

@@ -31,14 +31,17 @@ std::vector<std::string> LoadRow(std::initializer_list<std::string_view> cells,
   return ShownCells(LoadedWorkbook(WorkbookBuilder().Sheet(sheet).Workbook(workbook)).Sheet());
 }
 
-/// Recalculates a sheet whose column A has these formulas, all cached as kCached.
-MyWorksheet Recalculated(const std::vector<std::string>& texts, AbortPoll poll = {}) {
+/// Recalculates a sheet whose column A has these formulas, all cached as kCached. They are marked from the
+/// last row up when `isReversed`.
+MyWorksheet Recalculated(const std::vector<std::string>& texts, AbortPoll poll = {},
+                         bool isReversed = false) {
   CellList cells;
   SheetFormulas formulas;
   for (std::uint32_t row = 1; row <= texts.size(); ++row) {
     cells.push_back({.value = kCached, .uRow = row, .uCol = 1, .type = CellType::Number});
     formulas.marked.push_back({{row, 1}, ToUtf16(texts[row - 1])});
   }
+  if (isReversed) std::ranges::reverse(formulas.marked);
   MyWorksheet sheet{.cellTable = CellTable(std::move(cells))};
   const Xlsx workbook;
   FormulaEvaluator evaluator(workbook, {}, poll);
@@ -91,6 +94,13 @@ TEST(Recalculation, ComputesInputsFirst) {
   // The area of the first formula is known only once A2 is.
   EXPECT_THAT(ShownCells(Recalculated({"SUM(IF(A2=2,A3:A4,0))", "A5+1", "A5*10", "A3+A5", "ROW(A5)-4"})),
               ElementsAre("21", "2", "10", "11", "1"));
+}
+
+TEST(Recalculation, FindsTheCellsOfFormulasMarkedInAnyOrder) {
+  const std::vector<std::string> texts{"ROW()", "A1*10", "A2+1", "7", "ROW()+A4"};
+  for (const bool isReversed : {false, true}) {
+    EXPECT_THAT(ShownCells(Recalculated(texts, {}, isReversed)), ElementsAre("1", "10", "11", "7", "12"));
+  }
 }
 
 TEST(Recalculation, KeepsTheCachedValuesOfACycle) {
