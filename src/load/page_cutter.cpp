@@ -91,7 +91,7 @@ Strips CutRows(const XlsxOptions& options, const GridAxis& rows, std::int32_t pa
 
 double EndOf(const Strips& strips) { return static_cast<double>(strips.back().start) + strips.back().size; }
 
-SheetPages OnePage(PageSize size) { return {{{0, size.width}}, {{0, size.height}}}; }
+SheetPages OnePage(PageSize size) { return {{{0, size.width}}, {{0, size.height}}, false, {}}; }
 
 }  // namespace
 
@@ -116,7 +116,9 @@ void SetSheetBounds(const XlsxOptions& options, MyWorksheet& sheet) {
   const PageSize page = isEmpty ? InsideMargins(options) : GetPageDimensions(options, size);
   const bool isCut = options.IsPaged() && !isEmpty;
   sheet.pages = isCut ? SheetPages{CutColumns(options, grid.columns, size.width, page.width),
-                                   CutRows(options, grid.rows, page.height), options.bPageOrderDownThenOver}
+                                   CutRows(options, grid.rows, page.height),
+                                   options.bPageOrderDownThenOver,
+                                   {}}
                       : OnePage(page);
   sheet.rcSheetSize =
       isCut || isEmpty ? Z_RECTD{0, 0, EndOf(sheet.pages.columns), EndOf(sheet.pages.rows)} : size;

@@ -12,30 +12,6 @@ namespace {
 
 using shapes::Frame;
 
-/// Of several in one anchor, the first of this list is drawn.
-constexpr std::string_view kObjectNames[] = {"xdr:sp",  "xdr:cxnSp",           "xdr:grpSp",
-                                             "xdr:pic", "mc:AlternateContent", "xdr:graphicFrame"};
-
-/// Alternate content holds a graphic frame, or a shape with an equation, whose fallback spells it in plain
-/// text.
-XmlNode Unwrapped(XmlNode object) {
-  if (!XmlIsNamed(object, "mc:AlternateContent")) return object;
-  const XmlNode choice = XmlChild(object, "mc:Choice");
-  return XmlChild(choice, "xdr:sp") ? XmlChild(object, "mc:Fallback", "xdr:sp")
-                                    : XmlChild(choice, "xdr:graphicFrame");
-}
-
-XmlNode FindObject(XmlNode anchor) {
-  for (const std::string_view name : kObjectNames) {
-    if (const XmlNode object = XmlChild(anchor, name)) return Unwrapped(object);
-  }
-  return {};
-}
-
-bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
-
-XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
-
 /// Pictures and charts take the size of a one-cell anchor; other objects have their own.
 bool HasOwnSize(XmlNode object) {
   return FindSlicer(object) || !(XmlIsNamed(object, "xdr:pic") || XmlIsNamed(object, "xdr:graphicFrame"));
@@ -75,7 +51,7 @@ class DrawingWalk {
     if (anchor.legacyObject) {
       vml::DrawVmlDrawing(m_legacyContext, anchor.legacyObject, m_page.ToSheet(anchor.box));
     } else if (!anchor.isAlternateContent) {
-      const XmlNode object = FindObject(anchor.element);
+      const XmlNode object = FindAnchoredObject(anchor.element);
       DrawObject(object, GetAnchoredFrame(anchor, object), 0);
     }
     m_page.poll.CheckTimeout();
@@ -96,7 +72,7 @@ class DrawingWalk {
 
   /// `depth` counts the groups around the object.
   void DrawObject(XmlNode object, const Frame& frame, std::size_t depth) {
-    if (!frame.HasExtent() || IsHidden(object)) return;
+    if (!frame.HasExtent() || IsHiddenObject(object)) return;
     if (XmlIsNamed(object, "xdr:sp") || XmlIsNamed(object, "xdr:cxnSp")) {
       PassOverFailure([&] { shapes::DrawSPContainerODraw(m_context, object, frame); });
     } else if (XmlIsNamed(object, "xdr:grpSp")) {
