@@ -103,8 +103,12 @@ double GetPrintScale(const XlsxOptions& options, const PageSetup& setup, const X
   }
   if (!setup.fitToPage || options.bUseSheetWidth) return 1;
   const PageSize page = InsideMargins(options);
-  const double overflow = std::max({grid.columns.Total() / page.width, grid.rows.Total() / page.height, 1.0});
-  return std::max(1 / overflow, kSmallestScale);
+  const auto overflow = [](double extent, double pages, std::int32_t pageSize) {
+    return pages > 0 ? extent / (pages * pageSize) : 0;
+  };
+  const double most = std::max({overflow(grid.columns.Total(), setup.fitWidth, page.width),
+                                overflow(grid.rows.Total(), setup.fitHeight, page.height), 1.0});
+  return std::max(1 / most, kSmallestScale);
 }
 
 void SetSheetBounds(const XlsxOptions& options, MyWorksheet& sheet) {

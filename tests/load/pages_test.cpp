@@ -83,6 +83,36 @@ TEST(Pages, AreScaledAsThePageSetupSays) {
   }
 }
 
+/// The sheet is half a page wide and four pages high.
+TEST(Pages, AreFittedOnlyInTheDirectionsThatHaveACount) {
+  const std::tuple<double, double, double> cases[] = {
+      {1, 1, 0.25}, {1, 0, 1}, {0, 1, 0.25}, {1, 2, 0.5}, {0, 0, 1}, {1, 8, 1},
+  };
+  const XlsxGrid grid{AxisOf({50}), AxisOf({400})};
+  for (const auto& [across, down, scale] : cases) {
+    const PageSetup setup{.fitToPage = true, .fitWidth = across, .fitHeight = down};
+    EXPECT_EQ(GetPrintScale(kSmallPages, setup, grid), scale) << across << " " << down;
+  }
+}
+
+TEST(Pages, OfASheetFittedToItsWidthAreAsManyAsItsHeightNeeds) {
+  std::string rows;
+  for (int row = 1; row <= 300; ++row) {
+    rows += fmt::format("<row r='{0}'><c r='A{0}'><v>1</v></c><c r='AD{0}'><v>1</v></c></row>", row);
+  }
+  const auto fitted = [&](std::string_view counts) {
+    return LoadedWorkbook(
+        WorkbookBuilder().Sheet(fmt::format(
+            "<sheetPr><pageSetUpPr fitToPage='1'/></sheetPr>{}<pageSetup {}/>", Rows(rows), counts)),
+        {.dPageWidth = 816, .dPageHeight = 1056, .uFlags = PageLayout::Paged});
+  };
+  const LoadedWorkbook byWidth = fitted("fitToWidth='1' fitToHeight='0'");
+  EXPECT_NEAR(byWidth.Sheet().dPrintScale, 816.0 / (30 * 64), 1e-9);
+  EXPECT_EQ(byWidth.Sheet().pages.columns.size(), 1U);
+  EXPECT_GT(byWidth.workbook.totalPageCount, 2);
+  EXPECT_EQ(fitted("").workbook.totalPageCount, 1);
+}
+
 TEST(Pages, AreNumberedThroughTheSheets) {
   const auto downTo = [](int last) {
     std::string rows;
