@@ -140,6 +140,7 @@ class PageKeeper {
         m_poll(context.poll),
         m_marks(sheet.pages, sheet.pages.isDownThenOver, m_poll),
         m_columnSpans(GetColumnSpans()),
+        m_lastColumnIn(GetLastColumns()),
         m_drawnRowStrip(sheet.pages.columns.size()),
         m_rangeMarks(sheet.mergedCells.All().size()),
         m_hasBackgroundPicture(sheet.relationships.FindRelationshipById(sheet.backgroundPictureId) !=
@@ -164,6 +165,15 @@ class PageKeeper {
   }
 
  private:
+  /// For each column strip, the last column that lies in it alone.
+  std::vector<std::uint32_t> GetLastColumns() const {
+    std::vector<std::uint32_t> last(m_pages.columns.size());
+    for (std::uint32_t col = 1; col < m_columnSpans.size(); ++col) {
+      if (m_columnSpans[col] && m_columnSpans[col]->IsOne()) last[m_columnSpans[col]->first] = col;
+    }
+    return last;
+  }
+
   /// For each column of the grid, from column 0: the column strips that it reaches into.
   std::vector<std::optional<StripSpan>> GetColumnSpans() const {
     const GridAxis& columns = m_grid.columns;
@@ -222,26 +232,38 @@ class PageKeeper {
   /// A merged range is drawn by a cell that may lie in a hidden row. A cell that is cut by the edge of a
   /// page marks only the pages that its text reaches, unless it paints more.
   void MarkCells(Cells row, const std::optional<StripSpan>& rows) {
-    for (const MyXlsxObject& cell : row) {
+    for (const MyXlsxObject* cell = row.data(); cell != row.data() + row.size(); ++cell) {
       m_poll.CheckTimeoutAt(m_cellCount++);
-      if (cell.merged) {
-        MarkMergedRange(cell);
+      if (cell->merged) {
+        MarkMergedRange(*cell);
         continue;
       }
-      const std::optional<StripSpan>& columns = m_columnSpans[cell.uCol];
-      if (!rows || !columns || IsKnownDrawn(*columns, *rows)) continue;
-      const Drawing drawing = GetDrawing(cell);
+      const std::optional<StripSpan>& columns = m_columnSpans[cell->uCol];
+      if (!rows || !columns) continue;
+      if (IsKnownDrawn(*columns, *rows)) {
+        cell = PassOverStrip(cell, row, columns->first);
+        continue;
+      }
+      const Drawing drawing = GetDrawing(*cell);
       if (drawing == Drawing::None) continue;
       if (columns->IsOne() && rows->IsOne()) {
         Mark(*columns, *rows);
         m_drawnRowStrip[columns->first] = rows->first + 1;
       } else if (drawing == Drawing::Text) {
-        const Z_RECTD rect = m_grid.GetCellDimensions(cell.Key());
-        MarkBox(Intersection(GetTextBox(m_layout.FillTextBox(cell, rect)), rect));
+        const Z_RECTD rect = m_grid.GetCellDimensions(cell->Key());
+        MarkBox(Intersection(GetTextBox(m_layout.FillTextBox(*cell, rect)), rect));
       } else {
         Mark(*columns, *rows);
       }
     }
+  }
+
+  /// The last cell of the row that lies in that column strip alone, for stepping over the cells of a page
+  /// that is known to be drawn. Without merged ranges no cell there can mark another page.
+  const MyXlsxObject* PassOverStrip(const MyXlsxObject* cell, Cells row, std::size_t strip) const {
+    if (!m_sheet.mergedCells.All().empty()) return cell;
+    const MyXlsxObject* end = row.data() + row.size();
+    return std::ranges::upper_bound(cell, end, m_lastColumnIn[strip], {}, &MyXlsxObject::uCol) - 1;
   }
 
   /// Whether a cell before this one in the same row strip and column strip was drawn.
@@ -323,6 +345,7 @@ class PageKeeper {
   /// neighbours lie beyond its column strip can reach a page that nothing else has marked, so only such a
   /// text is laid out.
   void MarkOverflowingTexts(Cells row, StripSpan rows) {
+    if (AreAllMarked(rows)) return;
     m_stops.clear();
     for (const MyXlsxObject& cell : row) {
       if (cell.merged || m_layout.HasContent(cell)) m_stops.push_back(&cell);
@@ -337,6 +360,18 @@ class PageKeeper {
       m_poll.CheckTimeoutAt(m_textCount++);
       MarkText(cell, rows, previous, next);
     }
+  }
+
+  /// Whether every page of these row strips is marked already, as on most pages of a dense sheet.
+  bool AreAllMarked(StripSpan rows) {
+    if (rows.first != m_fullRows.first || rows.last != m_fullRows.last) {
+      m_fullRows = rows;
+      m_areFullRowsMarked = true;
+      for (std::size_t row = rows.first; row <= rows.last && m_areFullRowsMarked; ++row) {
+        m_areFullRowsMarked = Across().AreAllMarked({0, m_pages.columns.size() - 1}, row);
+      }
+    }
+    return m_areFullRowsMarked;
   }
 
   /// Whether a page between the cell's column strips and its neighbours, or the sheet's ends, lacks a mark.
@@ -399,6 +434,7 @@ class PageKeeper {
   PageMarks m_marks;                       ///< in the order of the pages
   std::optional<PageMarks> m_acrossMarks;  ///< when that is down and then over, and text can run across
   std::vector<std::optional<StripSpan>> m_columnSpans;
+  std::vector<std::uint32_t> m_lastColumnIn;
   std::vector<std::size_t> m_drawnRowStrip;  ///< for each column strip: 1 + the last row strip drawn in it
   /// How much of each merged range is marked.
   enum class RangeMark : std::uint8_t { None, Text, Whole };
@@ -407,6 +443,8 @@ class PageKeeper {
   std::int32_t m_rowStyle = kNoIndex;
   bool m_isRowStyleShown = false;
   std::vector<const MyXlsxObject*> m_stops;  ///< the cells of a row that stop a text
+  StripSpan m_fullRows{1, 0};                ///< the row strips that AreAllMarked last looked at
+  bool m_areFullRowsMarked = false;
   std::size_t m_cellCount = 0;
   std::size_t m_textCount = 0;
 };
