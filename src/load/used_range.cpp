@@ -89,11 +89,12 @@ class CellSelector {
 MyCellBounds SelectCells(const LoadContext& context, std::optional<CellKey> printAreaEnd,
                          SheetContent& content, const MyWorksheet& sheet) {
   CellSelector selector(context.workbook, sheet, printAreaEnd);
+  const bool hasMergedCells = !sheet.mergedCells.All().empty();
   std::size_t keptCount = 0;
   for (std::size_t i = 0; i < content.cells.size(); ++i) {
     context.poll.CheckTimeoutAt(i);
     MyXlsxObject& cell = content.cells[i];
-    cell.merged = sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
+    cell.merged = hasMergedCells && sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
     const bool isEmptyFormula = cell.IsEmpty() && sheet.emptyFormulaCells.FindCell(cell.Key());
     if (selector.Keeps(cell, isEmptyFormula)) content.cells[keptCount++] = cell;
   }
