@@ -11,6 +11,7 @@
 #include "load/grid_builder.h"
 #include "load/object_boxes.h"
 #include "load/page_cutter.h"
+#include "load/page_keeper.h"
 #include "load/used_range.h"
 #include "load/xml/anchor_reader.h"
 #include "load/xml/legacy_reader.h"
@@ -206,6 +207,7 @@ Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& uti
     FillCellProperties(context, content, evaluator, sheet);
     SetSheetBounds(options, sheet);
     PlaceObjects(options, sheet);
+    KeepDrawnPages(context, sheet);
     pages.Add(sheet);
     poll.CheckTimeout();
   }

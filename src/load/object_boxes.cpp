@@ -76,7 +76,8 @@ void PlaceObjects(const XlsxOptions& options, MyWorksheet& sheet) {
   for (DrawingAnchor& anchor : sheet.anchors) {
     anchor.box = anchor.to ? GetDimensionsByRowCol(sheet.grid, anchor.from, *anchor.to, dpi)
                            : GetPositionByRowCol(sheet.grid, anchor, dpi);
-    boxes.push_back(GetReach(anchor, std::max(dpi.x, dpi.y)));
+    anchor.reach = GetReach(anchor, std::max(dpi.x, dpi.y));
+    boxes.push_back(anchor.reach);
   }
   sheet.anchorIndex = BoxIndex(boxes);
 

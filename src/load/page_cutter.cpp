@@ -91,7 +91,7 @@ Strips CutRows(const XlsxOptions& options, const GridAxis& rows, std::int32_t pa
 
 double EndOf(const Strips& strips) { return static_cast<double>(strips.back().start) + strips.back().size; }
 
-SheetPages OnePage(PageSize size) { return {{{0, size.width}}, {{0, size.height}}}; }
+SheetPages OnePage(PageSize size) { return {{{0, size.width}}, {{0, size.height}}, false, {}}; }
 
 }  // namespace
 
@@ -103,8 +103,12 @@ double GetPrintScale(const XlsxOptions& options, const PageSetup& setup, const X
   }
   if (!setup.fitToPage || options.bUseSheetWidth) return 1;
   const PageSize page = InsideMargins(options);
-  const double overflow = std::max({grid.columns.Total() / page.width, grid.rows.Total() / page.height, 1.0});
-  return std::max(1 / overflow, kSmallestScale);
+  const auto overflow = [](double extent, double pages, std::int32_t pageSize) {
+    return pages > 0 ? extent / (pages * pageSize) : 0;
+  };
+  const double most = std::max({overflow(grid.columns.Total(), setup.fitWidth, page.width),
+                                overflow(grid.rows.Total(), setup.fitHeight, page.height), 1.0});
+  return std::max(1 / most, kSmallestScale);
 }
 
 void SetSheetBounds(const XlsxOptions& options, MyWorksheet& sheet) {
@@ -116,7 +120,9 @@ void SetSheetBounds(const XlsxOptions& options, MyWorksheet& sheet) {
   const PageSize page = isEmpty ? InsideMargins(options) : GetPageDimensions(options, size);
   const bool isCut = options.IsPaged() && !isEmpty;
   sheet.pages = isCut ? SheetPages{CutColumns(options, grid.columns, size.width, page.width),
-                                   CutRows(options, grid.rows, page.height), options.bPageOrderDownThenOver}
+                                   CutRows(options, grid.rows, page.height),
+                                   options.bPageOrderDownThenOver,
+                                   {}}
                       : OnePage(page);
   sheet.rcSheetSize =
       isCut || isEmpty ? Z_RECTD{0, 0, EndOf(sheet.pages.columns), EndOf(sheet.pages.rows)} : size;

@@ -31,6 +31,9 @@ struct RowInfo {
 struct PageSetup {
   std::optional<double> scalePercent;
   bool fitToPage = false;
+  /// The pages across and down that a sheet fitted to its page may take; 0 leaves that direction free.
+  double fitWidth = 1;
+  double fitHeight = 1;
 };
 
 struct SheetContent {

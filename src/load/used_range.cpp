@@ -118,11 +118,12 @@ MyCellBounds SelectCells(const LoadContext& context, std::optional<CellKey> prin
     return std::ranges::binary_search(markedCells, cell.Key()) ? EmptyFormula::Marked
                                                                : EmptyFormula::Unmarked;
   };
+  const bool hasMergedCells = !sheet.mergedCells.All().empty();
   std::size_t keptCount = 0;
   for (std::size_t i = 0; i < content.cells.size(); ++i) {
     context.poll.CheckTimeoutAt(i);
     MyXlsxObject& cell = content.cells[i];
-    cell.merged = sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
+    cell.merged = hasMergedCells && sheet.mergedCells.Find(cell.Key(), context.poll) != nullptr;
     if (selector.Keeps(cell, formulaOf(cell))) content.cells[keptCount++] = cell;
   }
   content.cells.resize(keptCount);

@@ -12,43 +12,6 @@ namespace {
 
 using shapes::Frame;
 
-/// Of several in one anchor, the first of this list is drawn.
-constexpr std::string_view kObjectNames[] = {"xdr:sp",  "xdr:cxnSp",           "xdr:grpSp",
-                                             "xdr:pic", "mc:AlternateContent", "xdr:graphicFrame"};
-
-XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
-
-/// Charts and slicers; a frame of any other kind, such as a web extension, shows nothing here.
-bool IsDrawnFrame(XmlNode frame) {
-  return XmlChild(frame, "a:graphic", "a:graphicData", "c:chart") || FindSlicer(frame);
-}
-
-/// The first object of `parent`, by the order of kObjectNames; alternate content is not looked into.
-XmlNode FirstObject(XmlNode parent) {
-  for (const std::string_view name : kObjectNames) {
-    if (const XmlNode object = XmlChild(parent, name)) return object;
-  }
-  return {};
-}
-
-/// Alternate content offers its choice to readers that know it, and its fallback to the others. A shape in
-/// the choice holds an equation, which the fallback spells in plain text; a frame that is not drawn here has
-/// the picture or the shape of its fallback in its place.
-XmlNode Unwrapped(XmlNode object) {
-  if (!XmlIsNamed(object, "mc:AlternateContent")) return object;
-  const XmlNode choice = XmlChild(object, "mc:Choice");
-  const XmlNode fallback = XmlChild(object, "mc:Fallback");
-  if (XmlChild(choice, "xdr:sp")) return XmlChild(fallback, "xdr:sp");
-  const XmlNode frame = XmlChild(choice, "xdr:graphicFrame");
-  if (IsDrawnFrame(frame)) return frame;
-  const XmlNode offered = FirstObject(fallback);
-  return XmlIsNamed(offered, "mc:AlternateContent") ? XmlNode() : offered;
-}
-
-XmlNode FindObject(XmlNode anchor) { return Unwrapped(FirstObject(anchor)); }
-
-bool IsHidden(XmlNode object) { return XmlBool(XmlChild(object.first_child(), "xdr:cNvPr"), "hidden"); }
-
 /// Pictures and charts take the size of a one-cell anchor; other objects have their own.
 bool HasOwnSize(XmlNode object) {
   return FindSlicer(object) || !(XmlIsNamed(object, "xdr:pic") || XmlIsNamed(object, "xdr:graphicFrame"));
@@ -88,7 +51,7 @@ class DrawingWalk {
     if (anchor.legacyObject) {
       vml::DrawVmlDrawing(m_legacyContext, anchor.legacyObject, m_page.ToSheet(anchor.box));
     } else if (!anchor.isAlternateContent) {
-      const XmlNode object = FindObject(anchor.element);
+      const XmlNode object = FindAnchoredObject(anchor.element);
       DrawObject(object, GetAnchoredFrame(anchor, object), 0);
     }
     m_page.poll.CheckTimeout();
@@ -109,7 +72,7 @@ class DrawingWalk {
 
   /// `depth` counts the groups around the object.
   void DrawObject(XmlNode object, const Frame& frame, std::size_t depth) {
-    if (!frame.HasExtent() || IsHidden(object)) return;
+    if (!frame.HasExtent() || IsHiddenObject(object)) return;
     if (XmlIsNamed(object, "xdr:sp") || XmlIsNamed(object, "xdr:cxnSp")) {
       PassOverFailure([&] { shapes::DrawSPContainerODraw(m_context, object, frame); });
     } else if (XmlIsNamed(object, "xdr:grpSp")) {

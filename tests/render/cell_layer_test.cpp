@@ -147,31 +147,46 @@ TEST(CellLayer, BoundsThePaintingOfOverlappingMergedRanges) {
   EXPECT_THAT(Draw(fixture, kGridLines, 1, "rect"), SizeIs(9));
 }
 
+/// The number of the page whose corner lies at (x, y) on the sheet; 0 when nothing is drawn there.
+std::int32_t FindPage(const CellFixture& fixture, const XlsxOptions& options, std::int32_t x,
+                      std::int32_t y) {
+  const LoadedWorkbook loaded(fixture.Builder(), options);
+  for (std::int32_t number = 1; number <= loaded.workbook.totalPageCount; ++number) {
+    const _PAGEINFO page = loaded.workbook.GetPage(number).page;
+    if (page.x == -x && page.y == -y) return number;
+  }
+  return 0;
+}
+
 TEST(CellLayer, ShowsOnAPageWhatReachesItFromOutside) {
   const std::string right = AlignedFormat(R"(horizontal="right")");
   const std::string veryLong(50, 'x');
   const std::string lastCell = Row(4, NumberCell("H4", "1"));  // four pages across and two down
   const struct {
     std::string rows, afterRows;
-    std::int32_t page;
-    Lines texts;
+    Z_POINTD corner;
+    Lines texts;  ///< none when the page is left out
   } cases[] = {
-      {Row(1, TextCell("A1", veryLong)), "", 3, {Text(veryLong, "1.75,0.5")}},
-      {Row(1, TextCell("A1", veryLong)), "", 4, {}},
+      {Row(1, TextCell("A1", veryLong)), "", {280, 0}, {Text(veryLong, "1.75,0.5")}},
+      {Row(1, TextCell("A1", veryLong)), "", {420, 0}, {}},
       {Row(1, TextCell("A1", veryLong) + TextCell("F1", "f")),
        "",
-       3,
+       {280, 0},
        {Text(veryLong, "1.75,0.5"), Text("f", "351.75,0.5")}},
-      {Row(1, TextCell("A1", veryLong) + TextCell("B1", "b")), "", 3, {}},
-      {Row(1, TextCell("F1", veryLong, 1)), "", 1, {Text(veryLong, "68.25,0.5")}},
-      {Row(1, TextCell("A1", "a", 1)), Merged("A1:F4"), 7, {Text("a", "411.25,60.5")}},
+      {Row(1, TextCell("A1", veryLong) + TextCell("B1", "b")), "", {280, 0}, {}},
+      {Row(1, TextCell("F1", veryLong, 1)), "", {0, 0}, {Text(veryLong, "68.25,0.5")}},
+      {Row(1, TextCell("A1", "a", 1)), Merged("A1:F4"), {280, 40}, {Text("a", "411.25,60.5")}},
       {Row(1, TextCell("H1", "h")) + Row(2, TextCell("A2", "a")),
        Merged("H1:H3"),
-       1,
+       {0, 0},
        {Text("a", "1.75,20.5")}},
   };
-  for (const auto& [rows, afterRows, page, texts] : cases) {
-    EXPECT_EQ(Draw({rows + lastCell, right, afterRows}, kSmallPages, page, "text"), texts) << rows;
+  for (const auto& [rows, afterRows, corner, texts] : cases) {
+    const CellFixture fixture{rows + lastCell, right, afterRows};
+    const std::int32_t page = FindPage(fixture, kSmallPages, static_cast<std::int32_t>(corner.x),
+                                       static_cast<std::int32_t>(corner.y));
+    EXPECT_EQ(page ? Draw(fixture, kSmallPages, page, "text") : Lines{}, texts) << rows;
+    EXPECT_EQ(page != 0, !texts.empty()) << rows;
   }
 }
 

@@ -188,8 +188,8 @@ TEST_F(DrawingWalk, EndsWhenTheHostSaysSo) {
 
 TEST_F(DrawingWalk, TilesTheBackgroundOverEveryPage) {
   const auto tiles = [&](const char* id, std::int32_t page) {
-    return Draw(WithDrawing(TwoCells(0, 0, 9, 140, ""), fmt::format("<picture r:id='{}'/>", id)), kPaged,
-                page);
+    return Draw(WithDrawing(TwoCells(0, 0, 9, 140, "<xdr:pic/>"), fmt::format("<picture r:id='{}'/>", id)),
+                kPaged, page);
   };
   EXPECT_THAT(tiles("photo", 1), ElementsAre(HasSubstr("to 0,0 400x600"), HasSubstr("to 0,600 400x600"),
                                              HasSubstr("to 400,0 400x600"), HasSubstr("to 400,600 400x600")));

@@ -40,7 +40,9 @@ void ReadDefaultSizes(XmlNode sheetFormat, SheetContent& content) {
 PageSetup ReadPageSetup(XmlNode worksheet) {
   const XmlNode setup = XmlChild(worksheet, "pageSetup");
   return {.scalePercent = XmlHas(setup, "scale") ? std::optional(XmlDouble(setup, "scale")) : std::nullopt,
-          .fitToPage = XmlBool(XmlChild(worksheet, "sheetPr", "pageSetUpPr"), "fitToPage")};
+          .fitToPage = XmlBool(XmlChild(worksheet, "sheetPr", "pageSetUpPr"), "fitToPage"),
+          .fitWidth = XmlDouble(setup, "fitToWidth", 1),
+          .fitHeight = XmlDouble(setup, "fitToHeight", 1)};
 }
 
 MergedCells GetMergedCells(const LoadContext& context, XmlNode worksheet) {
