@@ -36,6 +36,25 @@ std::optional<StripSpan> StripsReached(const Strips& strips, double start, doubl
                    static_cast<std::size_t>(finish - strips.begin() - 1)};
 }
 
+/// StripsReached for stretches that come in the order of their starts, at a cost of the strips passed.
+class StripCursor {
+ public:
+  explicit StripCursor(const Strips& strips) : m_strips(strips) {}
+
+  std::optional<StripSpan> Reached(double start, double end) {
+    if (!(end > start)) return std::nullopt;
+    while (m_first < m_strips.size() && EndOf(m_strips[m_first]) <= start) ++m_first;
+    std::size_t finish = m_first;
+    while (finish < m_strips.size() && m_strips[finish].start < end) ++finish;
+    if (m_first == finish) return std::nullopt;
+    return StripSpan{m_first, finish - 1};
+  }
+
+ private:
+  const Strips& m_strips;
+  std::size_t m_first = 0;
+};
+
 /// Places among the cut pages, in the order across and then down or in the other, gathered as runs of
 /// neighbours.
 class PageMarks {
@@ -90,6 +109,12 @@ class PageMarks {
     return after != settled.begin() && std::prev(after)->last >= place(columns.last);
   }
 
+  /// Whether every page was marked before the last Settle.
+  bool AreAllMarked() const {
+    const auto count = static_cast<std::int64_t>(m_columnCount * m_rowCount);
+    return m_settled == 1 && m_runs.front().first == 0 && m_runs.front().last + 1 >= count;
+  }
+
   std::vector<PageRun> TakeRuns() {
     Settle();
     std::vector<PageRun> runs;
@@ -141,7 +166,7 @@ class PageKeeper {
         m_marks(sheet.pages, sheet.pages.isDownThenOver, m_poll),
         m_columnSpans(GetColumnSpans()),
         m_lastColumnIn(GetLastColumns()),
-        m_drawnRowStrip(sheet.pages.columns.size()),
+        m_drawnRows(sheet.pages.columns.size()),
         m_rangeMarks(sheet.mergedCells.All().size()),
         m_hasBackgroundPicture(sheet.relationships.FindRelationshipById(sheet.backgroundPictureId) !=
                                nullptr) {
@@ -157,6 +182,7 @@ class PageKeeper {
     MarkObjects();
     if (m_pages.columns.size() > 1) {
       Across().Settle();
+      if (Across().AreAllMarked()) return m_marks.TakeRuns();
       ForEachRow([this](Cells row, const std::optional<StripSpan>& rows) {
         if (rows) MarkOverflowingTexts(row, *rows);
       });
@@ -191,11 +217,12 @@ class PageKeeper {
   template <typename Visitor>
   void ForEachRow(Visitor visit) const {
     const GridAxis& rows = m_grid.rows;
+    StripCursor strips(m_pages.rows);
     m_sheet.cellTable.ForEachRowIn({1, rows.Count(), 1, m_grid.columns.Count()}, [&](Cells row) {
       const std::uint32_t line = row.front().uRow;
       const bool isShown = !rows.Data(line).bHidden;
-      visit(row, isShown ? StripsReached(m_pages.rows, rows.Offset(line), rows.Offset(line) + rows.Size(line))
-                         : std::nullopt);
+      visit(row,
+            isShown ? strips.Reached(rows.Offset(line), rows.Offset(line) + rows.Size(line)) : std::nullopt);
     });
   }
 
@@ -241,15 +268,12 @@ class PageKeeper {
       const std::optional<StripSpan>& columns = m_columnSpans[cell->uCol];
       if (!rows || !columns) continue;
       if (IsKnownDrawn(*columns, *rows)) {
-        cell = PassOverStrip(cell, row, columns->first);
+        if (columns->IsOne()) cell = PassOverStrip(cell, row, columns->first);
         continue;
       }
       const Drawing drawing = GetDrawing(*cell);
       if (drawing == Drawing::None) continue;
-      if (columns->IsOne() && rows->IsOne()) {
-        Mark(*columns, *rows);
-        m_drawnRowStrip[columns->first] = rows->first + 1;
-      } else if (drawing == Drawing::Text) {
+      if (drawing == Drawing::Text && !(columns->IsOne() && rows->IsOne())) {
         const Z_RECTD rect = m_grid.GetCellDimensions(cell->Key());
         MarkBox(Intersection(GetTextBox(m_layout.FillTextBox(*cell, rect)), rect));
       } else {
@@ -266,9 +290,29 @@ class PageKeeper {
     return std::ranges::upper_bound(cell, end, m_lastColumnIn[strip], {}, &MyXlsxObject::uCol) - 1;
   }
 
-  /// Whether a cell before this one in the same row strip and column strip was drawn.
+  /// Whether every page that a cell in these strips lies on is marked already, as most are once the first
+  /// cells of a page are seen. Only for cells across a few column strips, so that it costs little.
   bool IsKnownDrawn(StripSpan columns, StripSpan rows) const {
-    return columns.IsOne() && rows.IsOne() && m_drawnRowStrip[columns.first] == rows.first + 1;
+    if (columns.last - columns.first >= kFewStrips) return false;
+    for (std::size_t column = columns.first; column <= columns.last; ++column) {
+      const std::optional<StripSpan>& drawn = m_drawnRows[column];
+      if (!drawn || drawn->first > rows.first || drawn->last < rows.last) return false;
+    }
+    return true;
+  }
+
+  /// Keeps, for each column strip, the last run of row strips all marked in it. Rows come from the top, so
+  /// a run that is not next to the kept one is later than it, or else forgotten.
+  void NoteDrawn(StripSpan columns, StripSpan rows) {
+    if (columns.last - columns.first >= kFewStrips) return;
+    for (std::size_t column = columns.first; column <= columns.last; ++column) {
+      std::optional<StripSpan>& drawn = m_drawnRows[column];
+      if (drawn && rows.first <= drawn->last + 1 && rows.last + 1 >= drawn->first) {
+        drawn = StripSpan{std::min(drawn->first, rows.first), std::max(drawn->last, rows.last)};
+      } else if (!drawn || rows.last > drawn->last) {
+        drawn = rows;
+      }
+    }
   }
 
   /// A fill or a border of a merged range covers it whole; its text only what the text takes up.
@@ -417,6 +461,7 @@ class PageKeeper {
   }
 
   void Mark(StripSpan columns, StripSpan rows) {
+    NoteDrawn(columns, rows);
     m_marks.Mark(columns, rows);
     if (m_acrossMarks) m_acrossMarks->Mark(columns, rows);
   }
@@ -435,7 +480,8 @@ class PageKeeper {
   std::optional<PageMarks> m_acrossMarks;  ///< when that is down and then over, and text can run across
   std::vector<std::optional<StripSpan>> m_columnSpans;
   std::vector<std::uint32_t> m_lastColumnIn;
-  std::vector<std::size_t> m_drawnRowStrip;  ///< for each column strip: 1 + the last row strip drawn in it
+  static constexpr std::size_t kFewStrips = 4;
+  std::vector<std::optional<StripSpan>> m_drawnRows;  ///< for each column strip, as NoteDrawn keeps them
   /// How much of each merged range is marked.
   enum class RangeMark : std::uint8_t { None, Text, Whole };
   std::vector<RangeMark> m_rangeMarks;
