@@ -23,7 +23,11 @@ CellFont::CellFont(Engine& utilEngine, const _DOC_LOGFONT& font)
 const CellFont& CellFonts::Get(const _DOC_LOGFONT& font, double scale) {
   m_key = font;
   m_key.dHeight *= scale;
-  return m_fonts.try_emplace(m_key, m_utilEngine, m_key).first->second;
+  // Neighbouring cells mostly share their font, and hashing its name costs more than comparing it.
+  if (m_last == nullptr || !(m_last->lf == m_key)) {
+    m_last = &m_fonts.try_emplace(m_key, m_utilEngine, m_key).first->second;
+  }
+  return *m_last;
 }
 
 std::size_t CellFonts::Hash::operator()(const _DOC_LOGFONT& font) const {

@@ -24,6 +24,8 @@ struct CellFont {
 class CellFonts {
  public:
   explicit CellFonts(Engine& utilEngine) : m_utilEngine(utilEngine) {}
+  CellFonts(const CellFonts&) = delete;
+  CellFonts& operator=(const CellFonts&) = delete;
 
   /// `font` at `scale` times its size; it lives as long as this object.
   const CellFont& Get(const _DOC_LOGFONT& font, double scale);
@@ -36,6 +38,7 @@ class CellFonts {
   Engine& m_utilEngine;
   std::unordered_map<_DOC_LOGFONT, CellFont, Hash> m_fonts;
   _DOC_LOGFONT m_key;  ///< kept so that a lookup allocates nothing
+  const CellFont* m_last = nullptr;
 };
 
 }  // namespace XlsxMultiplatform
