@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+
 #include "base/numbers.h"
 
 namespace XlsxMultiplatform {
@@ -49,6 +53,37 @@ TEST(Numbers, AreReadOnlyWhenFinite) {
   EXPECT_EQ(TryParseDouble(u"1,5"), 1);
   for (const char* text : {"", "inf", "nan", "1e999", "."}) EXPECT_FALSE(ReadDouble(text)) << text;
   for (const char16_t* text : {u"e5", u"1 2"}) EXPECT_FALSE(TryParseDouble(text));
+}
+
+TEST(Numbers, ReadDecimalsAsTheStandardLibraryDoes) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "007",
+                                    "5.",
+                                    "-.5",
+                                    "1.2.3",
+                                    "0x1p3",
+                                    "9007199254740993",
+                                    "0.1",
+                                    "123456789012.345",
+                                    "1e5",
+                                    "2.5E-3",
+                                    "99999999999999999",
+                                    "0.30000000000000004"};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20'000; ++i) {
+    const std::uint64_t whole = random() >> (random() % 64);
+    std::string text = std::to_string(whole);
+    text.insert(random() % (text.size() + 1), ".");
+    texts.push_back((random() % 2 ? "-" : "") + text);
+  }
+  for (const std::string& text : texts) {
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const std::optional<double> read = ReadDouble(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(expected)) << text;
+  }
 }
 
 }  // namespace
