@@ -86,9 +86,13 @@ MyCellBounds CellRange::Bounds() const {
   return {rowFirst, rowLast, colFirst, colLast};
 }
 
-std::uint32_t GetColIndex(std::string_view reference) {
-  TakeDollar(reference);
-  return TakeColumn(reference);
+std::uint32_t GetColIndex(const char* reference) {
+  // Only the letters are read, so only they are measured.
+  std::size_t length = reference[0] == '$' ? 1 : 0;
+  while (IsAsciiLetter(reference[length])) ++length;
+  std::string_view column(reference, length);
+  TakeDollar(column);
+  return TakeColumn(column);
 }
 
 MyCellBounds GetCellBounds(std::string_view text) {

@@ -84,9 +84,9 @@ struct CellRange {
   MyCellBounds Bounds() const;
 };
 
-/// The column of a reference, 0 without letters. Columns past the grid's last are given as they are, up to
-/// 65535.
-std::uint32_t GetColIndex(std::string_view reference);
+/// The column of a reference that ends with a zero, 0 without letters. Columns past the grid's last are given
+/// as they are, up to 65535.
+std::uint32_t GetColIndex(const char* reference);
 
 /// The bounds of "A1" or "A1:B2". The first reference gives the first row and column, and the last ones are
 /// never below them.

@@ -32,6 +32,8 @@ std::optional<double> ReadDouble(std::string_view text);
 
 /// The decimal integer at the start of `text`, after any white space and "+", held to the type's range.
 std::optional<std::int32_t> ReadInteger(std::string_view text);
+/// ReadInteger of a text that ends with a zero, measured only when it is more than a few digits.
+std::optional<std::int32_t> ReadIndex(const char* text);
 
 /// The number at the start of a text made only of digits and ",.eE+-".
 std::optional<double> TryParseDouble(std::u16string_view text);

@@ -16,7 +16,7 @@ constexpr Named<CellType> kCellTypes[] = {
 };
 
 struct CellAttributes {
-  std::string_view reference;
+  const char* reference = "";
   std::string_view type;
   std::int32_t styleIndex = 0;
 };
@@ -29,7 +29,7 @@ CellAttributes ReadCellAttributes(XmlNode cell) {
     if (name[1] != '\0') continue;
     if (name[0] == 'r') found.reference = attribute.value();
     if (name[0] == 't') found.type = attribute.value();
-    if (name[0] == 's') found.styleIndex = ReadInteger(attribute.value()).value_or(0);
+    if (name[0] == 's') found.styleIndex = ReadIndex(attribute.value()).value_or(0);
   }
   return found;
 }
