@@ -177,7 +177,7 @@ void SetSheetRange(const LoadContext& context, std::optional<CellKey> printAreaE
                    MyWorksheet& sheet) {
   sheet.emptyFormulaCells = CellTable(std::move(content.emptyFormulaCells));
   MyCellBounds bounds = SelectCells(context, printAreaEnd, content, sheet);
-  if (!std::ranges::is_sorted(content.cells, {}, &MyXlsxObject::Key)) {
+  if (!std::ranges::is_sorted(content.cells, {}, kKeyOf)) {
     context.ChargeSort(content.cells.size());
   }
   sheet.cellTable = CellTable(std::move(content.cells));

@@ -7,9 +7,9 @@ namespace XlsxMultiplatform {
 namespace {
 
 void PutInOrder(CellList& cells) {
-  if (std::ranges::adjacent_find(cells, std::greater_equal(), &MyXlsxObject::Key) == cells.end()) return;
+  if (std::ranges::adjacent_find(cells, std::greater_equal(), kKeyOf) == cells.end()) return;
   std::ranges::reverse(cells);  // so that the last of equal places comes first, and stays
-  std::ranges::stable_sort(cells, {}, &MyXlsxObject::Key);
+  std::ranges::stable_sort(cells, {}, kKeyOf);
   const auto samePlace = [](const MyXlsxObject& a, const MyXlsxObject& b) { return a.Key() == b.Key(); };
   cells.erase(std::unique(cells.begin(), cells.end(), samePlace), cells.end());
 }
@@ -19,7 +19,7 @@ void PutInOrder(CellList& cells) {
 CellTable::CellTable(CellList cells) : m_cells(std::move(cells)) { PutInOrder(m_cells); }
 
 const MyXlsxObject* CellTable::FindCell(CellKey key) const {
-  const auto found = std::ranges::lower_bound(m_cells, key, {}, &MyXlsxObject::Key);
+  const auto found = std::ranges::lower_bound(m_cells, key, {}, kKeyOf);
   return found != m_cells.end() && found->Key() == key ? &*found : nullptr;
 }
 
@@ -28,14 +28,14 @@ MyXlsxObject* CellTable::FindCell(CellKey key) {
 }
 
 std::span<const MyXlsxObject> CellTable::Between(CellKey first, CellKey last) const {
-  const auto begin = std::ranges::lower_bound(m_cells, first, {}, &MyXlsxObject::Key);
-  return {begin, std::ranges::upper_bound(begin, m_cells.end(), last, {}, &MyXlsxObject::Key)};
+  const auto begin = std::ranges::lower_bound(m_cells, first, {}, kKeyOf);
+  return {begin, std::ranges::upper_bound(begin, m_cells.end(), last, {}, kKeyOf)};
 }
 
 void CellTable::Insert(CellList cells) {
   PutInOrder(cells);
   const auto added = m_cells.insert(m_cells.end(), cells.begin(), cells.end());
-  std::ranges::inplace_merge(m_cells, added, {}, &MyXlsxObject::Key);
+  std::ranges::inplace_merge(m_cells, added, {}, kKeyOf);
 }
 
 std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key) {
@@ -43,7 +43,7 @@ std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cel
   while (reach < cells.size() && cells[reach - 1].Key() < key) reach *= 2;
   const auto near = cells.first(std::min(reach, cells.size()));
   const auto skipped =
-      cells.first(std::ranges::lower_bound(near, key, {}, &MyXlsxObject::Key) - near.begin());
+      cells.first(std::ranges::lower_bound(near, key, {}, kKeyOf) - near.begin());
   cells = cells.subspan(skipped.size());
   return skipped;
 }

@@ -45,6 +45,9 @@ struct MyXlsxObject {
 
 static_assert(sizeof(MyXlsxObject) == 32, "the memory of a large sheet is this times its cells");
 
+/// A cell's place, as the projection of a sort or a search: unlike a pointer to Key, it is always inlined.
+inline constexpr auto kKeyOf = [](const MyXlsxObject& cell) { return cell.Key(); };
+
 using CellList = LargeVector<MyXlsxObject>;
 
 /// The cells of a sheet, by row and then by column, each place at most once.
