@@ -6,25 +6,12 @@
 namespace XlsxMultiplatform {
 namespace {
 
-/// Stops at the first difference instead of measuring `terminated` first: most names differ at once.
-bool IsText(const char* terminated, std::string_view text) {
-  for (const char c : text) {
-    if (*terminated == '\0' || *terminated++ != c) return false;
-  }
-  return *terminated == '\0';
-}
-
 XmlNode FirstNamedFrom(XmlNode node, std::string_view name) {
   while (node && !XmlIsNamed(node, name)) node = node.next_sibling();
   return node;
 }
 
 }  // namespace
-
-bool XmlIsNamed(XmlNode node, std::string_view name) {
-  const char* own = node.name();
-  return IsText(own, name) || (own[0] == 'x' && own[1] == ':' && IsText(own + 2, name));
-}
 
 XmlNode XmlChild(XmlNode node, std::string_view name) { return FirstNamedFrom(node.first_child(), name); }
 

@@ -13,8 +13,19 @@ namespace XlsxMultiplatform {
 
 using XmlNode = pugi::xml_node;
 
-/// Whether the element has that name, as it stands or after "x:".
-bool XmlIsNamed(XmlNode node, std::string_view name);
+/// Whether the element has that name, as it stands or after "x:". Inline, because it runs for every element
+/// of a sheet and its names are mostly constants of a letter or two.
+inline bool XmlIsNamed(XmlNode node, std::string_view name) {
+  // Stops at the first difference instead of measuring the name first: most names differ at once.
+  const auto isName = [name](const char* own) {
+    for (const char c : name) {
+      if (*own == '\0' || *own++ != c) return false;
+    }
+    return *own == '\0';
+  };
+  const char* own = node.name();
+  return isName(own) || (own[0] == 'x' && own[1] == ':' && isName(own + 2));
+}
 
 /// The first child of that name; with several names, the path down through them.
 XmlNode XmlChild(XmlNode node, std::string_view name);
