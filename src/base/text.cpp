@@ -93,7 +93,16 @@ std::optional<char16_t> ReadEscape(std::string_view text) {
 }  // namespace
 
 void AppendUtf8(std::u16string& target, std::string_view utf8) {
-  while (!utf8.empty()) AppendCodePoint(target, TakeCodePoint(utf8));
+  const auto isAscii = [](char c) { return static_cast<std::uint8_t>(c) < 0x80; };
+  while (!utf8.empty()) {
+    // Most text is ASCII, whose bytes are its units.
+    const std::string_view ascii = utf8.substr(0, std::ranges::find_if_not(utf8, isAscii) - utf8.begin());
+    const std::size_t end = target.size();
+    target.resize(end + ascii.size());
+    std::ranges::copy(ascii, target.begin() + static_cast<std::ptrdiff_t>(end));
+    utf8.remove_prefix(ascii.size());
+    if (!utf8.empty()) AppendCodePoint(target, TakeCodePoint(utf8));
+  }
 }
 
 std::u16string ToUtf16(std::string_view utf8) {
