@@ -1,6 +1,7 @@
 #include "load/page_keeper.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "base/limits.h"
@@ -403,15 +404,26 @@ class PageKeeper {
   }
 
   /// A chart of a kind that is not drawn leaves even its frame empty, and so does one whose part is missing
-  /// or cannot be read, as the page finds it.
+  /// or cannot be read, as the page finds it. A part that finds no room here may find it on the page, and
+  /// counts as drawn. Each part is read once, however many anchors name it, and what its tree took is given
+  /// back.
   bool DrawsChart(XmlNode chart) {
-    bool isDrawn = false;
-    PassOverFailure([&] {
-      const XmlDocument part =
-          OpenPartById(m_package, m_sheet.drawing.relationships, XmlAttribute(chart, "r:id"));
-      isDrawn = static_cast<bool>(FindDrawnPlot(XmlChild(part.Top(), "c:chartSpace")));
-    });
-    return isDrawn;
+    const std::string_view id = XmlAttribute(chart, "r:id");
+    const Relationship* relationship = m_sheet.drawing.relationships.FindRelationshipById(id);
+    if (!relationship) return false;
+    const auto [known, isNew] = m_drawnCharts.try_emplace(relationship->path, true);
+    if (!isNew) return known->second;
+    const std::uint64_t kept = m_package.KeptBytes();
+    try {
+      const XmlDocument part = OpenPartById(m_package, m_sheet.drawing.relationships, id);
+      known->second = static_cast<bool>(FindDrawnPlot(XmlChild(part.Top(), "c:chartSpace")));
+    } catch (const Aborted&) {
+      throw;
+    } catch (const Failure& failure) {
+      known->second = failure.GetStatus() == Status::NoMemory;
+    }
+    m_package.Release(m_package.KeptBytes() - kept);
+    return known->second;
   }
 
   /// Whether every page that `box` reaches was marked before the last Settle; in grid pixels.
@@ -543,7 +555,8 @@ class PageKeeper {
     const Z_RECTD* reach;
   };
   std::vector<ChartMark> m_charts;
-  StripSpan m_fullRows{1, 0};  ///< the row strips that AreAllMarked last looked at
+  std::map<std::string_view, bool> m_drawnCharts;  ///< by the name of the part
+  StripSpan m_fullRows{1, 0};                      ///< the row strips that AreAllMarked last looked at
   bool m_areFullRowsMarked = false;
   std::size_t m_cellCount = 0;
   std::size_t m_textCount = 0;
