@@ -5,12 +5,13 @@
 #include "chart/parse_series.h"
 #include "chart/settings.h"
 #include "chart/stacking.h"
+#include "style/chart_plot.h"
 #include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::chart {
 namespace {
 
-/// The first of these that a plot area holds is drawn, whatever their order in the file.
+/// The kinds of plot that FindDrawnPlot chooses from.
 constexpr Named<_CHARTTYPE> kChartTypes[] = {
     {"c:pie3DChart", _CHARTTYPE::Pie3D}, {"c:areaChart", _CHARTTYPE::Area},
     {"c:barChart", _CHARTTYPE::Bar},     {"c:lineChart", _CHARTTYPE::Line},
@@ -68,9 +69,9 @@ std::u16string_view DefaultTitle(const _PlotArea& plotArea) {
 
 std::optional<_CHARTSPACE> ParseChartSpace(XmlNode chartSpace, const GeneralProperties& context) {
   const XmlNode chart = XmlChild(chartSpace, "c:chart");
+  const XmlNode typeElement = FindDrawnPlot(chartSpace);
   for (const auto& [name, type] : kChartTypes) {
-    const XmlNode typeElement = XmlChild(chart, "c:plotArea", name);
-    if (!typeElement) continue;
+    if (!XmlIsNamed(typeElement, name)) continue;
     _CHARTSPACE space;
     space.shapePr =
         type == _CHARTTYPE::Pie3D ? kAutoFrame : ParseShapeProperties(chartSpace, kAutoFrame, context);

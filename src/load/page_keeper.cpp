@@ -1,12 +1,16 @@
 #include "load/page_keeper.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "base/limits.h"
+#include "base/status.h"
 #include "draw/geometry.h"
 #include "layout/cell_format.h"
 #include "layout/cell_text.h"
+#include "package/relationships.h"
+#include "style/chart_plot.h"
 
 namespace XlsxMultiplatform {
 namespace {
@@ -157,7 +161,8 @@ bool FitsAcross(const CellText& text, const Z_RECTD& room) {
 class PageKeeper {
  public:
   PageKeeper(const LoadContext& context, const MyWorksheet& sheet)
-      : m_styles(context.workbook.styles),
+      : m_package(context.package),
+        m_styles(context.workbook.styles),
         m_sheet(sheet),
         m_grid(sheet.grid),
         m_pages(sheet.pages),
@@ -187,6 +192,7 @@ class PageKeeper {
         if (rows) MarkOverflowingTexts(row, *rows);
       });
     }
+    MarkCharts();
     return m_marks.TakeRuns();
   }
 
@@ -371,11 +377,65 @@ class PageKeeper {
     });
   }
 
+  /// Charts wait for the rest: only one whose pages nothing else marks has its part read.
   void MarkObjects() {
     for (const DrawingAnchor& anchor : m_sheet.anchors) {
-      if (IsDrawnAnchor(anchor)) MarkBox(anchor.reach);
+      if (!IsDrawnAnchor(anchor)) continue;
+      const XmlNode chart = anchor.legacyObject ? XmlNode() : FindChart(FindAnchoredObject(anchor.element));
+      if (chart) {
+        m_charts.push_back({chart, &anchor.reach});
+      } else {
+        MarkBox(anchor.reach);
+      }
     }
     for (const EmbeddedObject& object : m_sheet.embeddedObjs) MarkBox(object.box);
+  }
+
+  static XmlNode FindChart(XmlNode object) {
+    return XmlChild(object, "a:graphic", "a:graphicData", "c:chart");
+  }
+
+  void MarkCharts() {
+    if (m_charts.empty()) return;
+    Across().Settle();
+    for (const auto& [chart, reach] : m_charts) {
+      if (!IsMarkedWhole(*reach) && DrawsChart(chart)) MarkBox(*reach);
+    }
+  }
+
+  /// A chart of a kind that is not drawn leaves even its frame empty, and so does one whose part is missing
+  /// or cannot be read, as the page finds it. A part that finds no room here may find it on the page, and
+  /// counts as drawn. Each part is read once, however many anchors name it, and what its tree took is given
+  /// back.
+  bool DrawsChart(XmlNode chart) {
+    const std::string_view id = XmlAttribute(chart, "r:id");
+    const Relationship* relationship = m_sheet.drawing.relationships.FindRelationshipById(id);
+    if (!relationship) return false;
+    const auto [known, isNew] = m_drawnCharts.try_emplace(relationship->path, true);
+    if (!isNew) return known->second;
+    const std::uint64_t kept = m_package.KeptBytes();
+    try {
+      const XmlDocument part = OpenPartById(m_package, m_sheet.drawing.relationships, id);
+      known->second = static_cast<bool>(FindDrawnPlot(XmlChild(part.Top(), "c:chartSpace")));
+    } catch (const Aborted&) {
+      throw;
+    } catch (const Failure& failure) {
+      known->second = failure.GetStatus() == Status::NoMemory;
+    }
+    m_package.Release(m_package.KeptBytes() - kept);
+    return known->second;
+  }
+
+  /// Whether every page that `box` reaches was marked before the last Settle; in grid pixels.
+  bool IsMarkedWhole(const Z_RECTD& box) const {
+    const auto columns = StripsReached(m_pages.columns, box.x, Right(box));
+    const auto rows = StripsReached(m_pages.rows, box.y, Bottom(box));
+    if (!columns || !rows) return true;
+    m_poll.Charge(rows->last - rows->first);
+    for (std::size_t row = rows->first; row <= rows->last; ++row) {
+      if (!Across().AreAllMarked(*columns, row)) return false;
+    }
+    return true;
   }
 
   /// `box` is in grid pixels.
@@ -470,6 +530,7 @@ class PageKeeper {
   PageMarks& Across() { return m_acrossMarks ? *m_acrossMarks : m_marks; }
   const PageMarks& Across() const { return m_acrossMarks ? *m_acrossMarks : m_marks; }
 
+  XlsxPackage& m_package;
   const XlsxStyles& m_styles;
   const MyWorksheet& m_sheet;
   const XlsxGrid& m_grid;
@@ -489,7 +550,13 @@ class PageKeeper {
   std::int32_t m_rowStyle = kNoIndex;
   bool m_isRowStyleShown = false;
   std::vector<const MyXlsxObject*> m_stops;  ///< the cells of a row that stop a text
-  StripSpan m_fullRows{1, 0};                ///< the row strips that AreAllMarked last looked at
+  struct ChartMark {
+    XmlNode chart;  ///< its `c:chart`
+    const Z_RECTD* reach;
+  };
+  std::vector<ChartMark> m_charts;
+  std::map<std::string_view, bool> m_drawnCharts;  ///< by the name of the part
+  StripSpan m_fullRows{1, 0};                      ///< the row strips that AreAllMarked last looked at
   bool m_areFullRowsMarked = false;
   std::size_t m_cellCount = 0;
   std::size_t m_textCount = 0;

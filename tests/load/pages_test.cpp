@@ -186,6 +186,16 @@ TEST(Pages, AreThoseOnWhichSomethingIsDrawn) {
   const std::string unknownFrame =
       "<xdr:graphicFrame><a:graphic><a:graphicData><tsle:timeslicer/></a:graphicData></a:graphic>"
       "</xdr:graphicFrame>";
+  const auto charted = [&](std::string_view plot) {
+    const std::string frame =
+        "<xdr:graphicFrame><a:graphic><a:graphicData><c:chart r:id='c'/></a:graphicData></a:graphic>"
+        "</xdr:graphicFrame>";
+    return WithDrawing(Rows(ValuesAt({"A1"})), farOut(frame))
+        .Part("chart.xml", fmt::format("<c:chartSpace><c:chart><c:plotArea>{}</c:plotArea></c:chart>"
+                                       "</c:chartSpace>",
+                                       plot))
+        .Relate("drawing.xml", "c", "chart", "chart.xml");
+  };
   const std::pair<WorkbookBuilder, std::string_view> cases[] = {
       {WorkbookBuilder().Sheet(Rows(ValuesAt({"A1", "H30"}))), "0,0 500,500 "},
       {WorkbookBuilder().Sheet(Rows(ValuesAt({"A1", "A30"})) + wholeColumn), "0,0 0,500 "},
@@ -197,6 +207,9 @@ TEST(Pages, AreThoseOnWhichSomethingIsDrawn) {
        "0,0 "},
       {WithDrawing(Rows(ValuesAt({"A1"})), farOut("<xdr:pic/>")), "0,0 1200,900 "},
       {WithDrawing(Rows(ValuesAt({"A1"})), farOut(unknownFrame)), "0,0 "},
+      {charted("<c:layout/><c:barChart/>"), "0,0 1200,900 "},
+      {charted("<c:stockChart/>"), "0,0 "},
+      {charted("<c:barChart/>").Part("chart.xml", "<c:chartSpace"), "0,0 "},
       {WorkbookBuilder().Sheet(Rows("<row r='40' hidden='1'><c r='A40'><v>1</v></c></row>") + wholeColumn),
        "0,0 "},
   };
