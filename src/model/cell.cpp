@@ -42,8 +42,7 @@ std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cel
   std::size_t reach = 1;
   while (reach < cells.size() && cells[reach - 1].Key() < key) reach *= 2;
   const auto near = cells.first(std::min(reach, cells.size()));
-  const auto skipped =
-      cells.first(std::ranges::lower_bound(near, key, {}, kKeyOf) - near.begin());
+  const auto skipped = cells.first(std::ranges::lower_bound(near, key, {}, kKeyOf) - near.begin());
   cells = cells.subspan(skipped.size());
   return skipped;
 }
