@@ -11,12 +11,11 @@
 namespace XlsxMultiplatform::chart {
 namespace {
 
-/// The kinds of plot that FindDrawnPlot chooses from.
-constexpr Named<_CHARTTYPE> kChartTypes[] = {
-    {"c:pie3DChart", _CHARTTYPE::Pie3D}, {"c:areaChart", _CHARTTYPE::Area},
-    {"c:barChart", _CHARTTYPE::Bar},     {"c:lineChart", _CHARTTYPE::Line},
-    {"c:radarChart", _CHARTTYPE::Radar}, {"c:scatterChart", _CHARTTYPE::Scatter},
-    {"c:pieChart", _CHARTTYPE::Pie},     {"c:bar3DChart", _CHARTTYPE::Bar}};
+/// The type of each of kDrawnPlots, in its order.
+constexpr _CHARTTYPE kChartTypes[] = {_CHARTTYPE::Pie3D, _CHARTTYPE::Area,  _CHARTTYPE::Bar,
+                                      _CHARTTYPE::Line,  _CHARTTYPE::Radar, _CHARTTYPE::Scatter,
+                                      _CHARTTYPE::Pie,   _CHARTTYPE::Bar};
+static_assert(std::size(kChartTypes) == std::size(kDrawnPlots));
 
 constexpr Named<_SeriesGrouping> kGroupings[] = {{"stacked", _SeriesGrouping::Stacked},
                                                  {"percentStacked", _SeriesGrouping::PercentStacked}};
@@ -69,19 +68,16 @@ std::u16string_view DefaultTitle(const _PlotArea& plotArea) {
 
 std::optional<_CHARTSPACE> ParseChartSpace(XmlNode chartSpace, const GeneralProperties& context) {
   const XmlNode chart = XmlChild(chartSpace, "c:chart");
-  const XmlNode typeElement = FindDrawnPlot(chartSpace);
-  for (const auto& [name, type] : kChartTypes) {
-    if (!XmlIsNamed(typeElement, name)) continue;
-    _CHARTSPACE space;
-    space.shapePr =
-        type == _CHARTTYPE::Pie3D ? kAutoFrame : ParseShapeProperties(chartSpace, kAutoFrame, context);
-    space.plotArea = ParsePlotArea(chartSpace, typeElement, type, context);
-    space.title =
-        ParseTitle(XmlChild(chart, "c:title"), kTitleFontSize, DefaultTitle(space.plotArea), context);
-    space.legend = ParseLegend(XmlChild(chart, "c:legend"), context);
-    return space;
-  }
-  return std::nullopt;
+  const DrawnPlot plot = FindDrawnPlot(chartSpace);
+  if (!plot.element) return std::nullopt;
+  const _CHARTTYPE type = kChartTypes[plot.kind];
+  _CHARTSPACE space;
+  space.shapePr =
+      type == _CHARTTYPE::Pie3D ? kAutoFrame : ParseShapeProperties(chartSpace, kAutoFrame, context);
+  space.plotArea = ParsePlotArea(chartSpace, plot.element, type, context);
+  space.title = ParseTitle(XmlChild(chart, "c:title"), kTitleFontSize, DefaultTitle(space.plotArea), context);
+  space.legend = ParseLegend(XmlChild(chart, "c:legend"), context);
+  return space;
 }
 
 }  // namespace XlsxMultiplatform::chart

@@ -416,7 +416,7 @@ class PageKeeper {
     const std::uint64_t kept = m_package.KeptBytes();
     try {
       const XmlDocument part = OpenPartById(m_package, m_sheet.drawing.relationships, id);
-      known->second = static_cast<bool>(FindDrawnPlot(XmlChild(part.Top(), "c:chartSpace")));
+      known->second = static_cast<bool>(FindDrawnPlot(XmlChild(part.Top(), "c:chartSpace")).element);
     } catch (const Aborted&) {
       throw;
     } catch (const Failure& failure) {
