@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
 
 namespace XlsxMultiplatform {
 
@@ -66,5 +68,37 @@ constexpr Z_RECTD Intersection(const Z_RECTD& a, const Z_RECTD& b) {
   return RectFromEdges(left, top, std::max(left, std::min(Right(a), Right(b))),
                        std::max(top, std::min(Bottom(a), Bottom(b))));
 }
+
+/// The smallest upright rectangle around what is added to it. Points that are not finite are passed over.
+class Bounds {
+ public:
+  void Add(Z_POINTD point) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+    m_left = std::min(m_left, point.x);
+    m_top = std::min(m_top, point.y);
+    m_right = std::max(m_right, point.x);
+    m_bottom = std::max(m_bottom, point.y);
+  }
+  void Add(const Z_RECTD& rect) {
+    Add(Z_POINTD{rect.x, rect.y});
+    Add(Z_POINTD{Right(rect), Bottom(rect)});
+  }
+  void Add(const std::optional<Z_RECTD>& rect) {
+    if (rect) Add(*rect);
+  }
+
+  /// None until a point has been added.
+  std::optional<Z_RECTD> Box() const {
+    if (m_left > m_right) return std::nullopt;
+    return RectFromEdges(m_left, m_top, m_right, m_bottom);
+  }
+
+ private:
+  static constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  double m_left = kInfinity;
+  double m_top = kInfinity;
+  double m_right = -kInfinity;
+  double m_bottom = -kInfinity;
+};
 
 }  // namespace XlsxMultiplatform

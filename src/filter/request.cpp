@@ -3,6 +3,7 @@
 #include "draw/engine.h"
 #include "load/load_workbook.h"
 #include "package/package.h"
+#include "render/drawing_walk.h"
 
 namespace XlsxMultiplatform {
 
@@ -30,7 +31,7 @@ Xlsx LoadWorkbook(const File& file, const XlsxOptions& options, const AbortPoll&
     XlsxPackage package(file, poll);
     const OwnedEngine utilEngine = CreateMeasuringEngine();
     poll.CheckTimeout();
-    return ParseWorkbook(package, options, *utilEngine, poll);
+    return ParseWorkbook(package, options, *utilEngine, poll, FindAnchorInk);
   });
 }
 

@@ -1,13 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "base/abort_poll.h"
 #include "base/step_budget.h"
 #include "draw/engine.h"
+#include "model/anchor.h"
 #include "model/formula_source.h"
 #include "model/workbook.h"
 #include "package/package.h"
 
 namespace XlsxMultiplatform {
+
+/// Where the objects of an anchor leave ink, in grid pixels at `dpi`; none where that is not known. Only the
+/// drawers can tell, and they sit beside the load, so the caller of the load hands this in.
+using AnchorInk = std::function<std::optional<Z_RECTD>(const DrawingAnchor& anchor, const Theme& theme,
+                                                       Z_POINTD dpi, const AbortPoll& poll)>;
 
 /// What the steps of a load work with.
 struct LoadContext {
@@ -16,6 +25,7 @@ struct LoadContext {
   Engine& utilEngine;    ///< measures text
   AbortPoll poll;
   StepBudget& formatBudget;  ///< of the conditional formats and table styles of all sheets
+  const AnchorInk& findInk;  ///< may be empty
 
   static constexpr std::size_t kStepsPerSortedItem = 15;
   static constexpr std::size_t kStepsPerIndexedRange = 100;

@@ -185,11 +185,11 @@ class PageCounter {
 }  // namespace
 
 Xlsx ParseWorkbook(XlsxPackage& package, const XlsxOptions& options, Engine& utilEngine,
-                   const AbortPoll& poll) {
+                   const AbortPoll& poll, const AnchorInk& ink) {
   Xlsx workbook{.Options = options, .entries = package.GetEntryList()};
   const MeterScope measuring(utilEngine, poll);
   StepBudget formatBudget(limits::kFormatStepAllowance, poll);
-  const LoadContext context{package, workbook, utilEngine, poll, formatBudget};
+  const LoadContext context{package, workbook, utilEngine, poll, formatBudget, ink};
   poll.CheckTimeout();
 
   WorkbookContent book = ReadWorkbookPart(package, workbook);

@@ -162,6 +162,9 @@ class PageKeeper {
  public:
   PageKeeper(const LoadContext& context, const MyWorksheet& sheet)
       : m_package(context.package),
+        m_findInk(context.findInk),
+        m_options(context.workbook.Options),
+        m_theme(context.workbook.theme),
         m_styles(context.workbook.styles),
         m_sheet(sheet),
         m_grid(sheet.grid),
@@ -192,7 +195,7 @@ class PageKeeper {
         if (rows) MarkOverflowingTexts(row, *rows);
       });
     }
-    MarkCharts();
+    MarkDrawingObjects();
     return m_marks.TakeRuns();
   }
 
@@ -377,15 +380,15 @@ class PageKeeper {
     });
   }
 
-  /// Charts wait for the rest: only one whose pages nothing else marks has its part read.
+  /// The objects of the drawing part wait for the rest: an anchor's reach is room for its objects to turn and
+  /// stretch, so only one whose reach touches a page that nothing else marks is looked at closer.
   void MarkObjects() {
     for (const DrawingAnchor& anchor : m_sheet.anchors) {
       if (!IsDrawnAnchor(anchor)) continue;
-      const XmlNode chart = anchor.legacyObject ? XmlNode() : FindChart(FindAnchoredObject(anchor.element));
-      if (chart) {
-        m_charts.push_back({chart, &anchor.reach});
-      } else {
+      if (anchor.legacyObject) {
         MarkBox(anchor.reach);
+      } else {
+        m_objects.push_back(&anchor);
       }
     }
     for (const EmbeddedObject& object : m_sheet.embeddedObjs) MarkBox(object.box);
@@ -395,12 +398,23 @@ class PageKeeper {
     return XmlChild(object, "a:graphic", "a:graphicData", "c:chart");
   }
 
-  void MarkCharts() {
-    if (m_charts.empty()) return;
+  /// A chart marks its box if it draws, another object where it leaves ink.
+  void MarkDrawingObjects() {
+    if (m_objects.empty()) return;
     Across().Settle();
-    for (const auto& [chart, reach] : m_charts) {
-      if (!IsMarkedWhole(*reach) && DrawsChart(chart)) MarkBox(*reach);
+    for (const DrawingAnchor* anchor : m_objects) {
+      if (IsMarkedWhole(anchor->reach)) continue;
+      if (const XmlNode chart = FindChart(FindAnchoredObject(anchor->element))) {
+        if (DrawsChart(chart)) MarkBox(anchor->reach);
+      } else {
+        MarkBox(FindInk(*anchor).value_or(anchor->reach));
+      }
     }
+  }
+
+  std::optional<Z_RECTD> FindInk(const DrawingAnchor& anchor) const {
+    if (!m_findInk) return std::nullopt;
+    return m_findInk(anchor, m_theme, m_options.Resolution(m_sheet.dPrintScale), m_poll);
   }
 
   /// A chart of a kind that is not drawn leaves even its frame empty, and so does one whose part is missing
@@ -531,6 +545,9 @@ class PageKeeper {
   const PageMarks& Across() const { return m_acrossMarks ? *m_acrossMarks : m_marks; }
 
   XlsxPackage& m_package;
+  const AnchorInk& m_findInk;
+  const XlsxOptions& m_options;
+  const Theme& m_theme;
   const XlsxStyles& m_styles;
   const MyWorksheet& m_sheet;
   const XlsxGrid& m_grid;
@@ -549,12 +566,8 @@ class PageKeeper {
   bool m_hasBackgroundPicture;
   std::int32_t m_rowStyle = kNoIndex;
   bool m_isRowStyleShown = false;
-  std::vector<const MyXlsxObject*> m_stops;  ///< the cells of a row that stop a text
-  struct ChartMark {
-    XmlNode chart;  ///< its `c:chart`
-    const Z_RECTD* reach;
-  };
-  std::vector<ChartMark> m_charts;
+  std::vector<const MyXlsxObject*> m_stops;        ///< the cells of a row that stop a text
+  std::vector<const DrawingAnchor*> m_objects;     ///< of the drawing part, for MarkDrawingObjects
   std::map<std::string_view, bool> m_drawnCharts;  ///< by the name of the part
   StripSpan m_fullRows{1, 0};                      ///< the row strips that AreAllMarked last looked at
   bool m_areFullRowsMarked = false;

@@ -31,6 +31,15 @@ shapes::DrawingContext MakeDrawingContext(const PageContext& page, PartImages& i
           .poll = page.poll};
 }
 
+/// The anchor says where an object lies, in grid pixels. The position that the object gives itself is on its
+/// author's grid; only its size counts, where it has one.
+Z_RECTD GetAnchoredBox(const DrawingAnchor& anchor, XmlNode object, const Frame& own, Z_POINTD dpi) {
+  if (anchor.to || !HasOwnSize(object) || !own.HasExtent()) return anchor.box;
+  const Z_RECTD upright = own.UprightBox();
+  const Z_POINTD size = EmuToPixels({upright.width, upright.height}, dpi);
+  return Rounded({anchor.box.x, anchor.box.y, size.x, size.y});
+}
+
 vml::DrawingContext MakeLegacyContext(const PageContext& page, PartImages& images) {
   return {.engine = page.engine,
           .resolution = page.workbook.Options.Resolution(1),
@@ -58,16 +67,9 @@ class DrawingWalk {
   }
 
  private:
-  /// The anchor says where an object lies. The position that the object gives itself is on its author's grid.
   Frame GetAnchoredFrame(const DrawingAnchor& anchor, XmlNode object) const {
     const Frame own = shapes::ReadFrame(object);
-    Z_RECTD box = anchor.box;
-    if (!anchor.to && HasOwnSize(object) && own.HasExtent()) {
-      const Z_RECTD upright = own.UprightBox();
-      const Z_POINTD size = EmuToPixels({upright.width, upright.height}, m_context.dpi);
-      box = Rounded({box.x, box.y, size.x, size.y});
-    }
-    return own.FittedTo(m_page.ToSheet(box));
+    return own.FittedTo(m_page.ToSheet(GetAnchoredBox(anchor, object, own, m_context.dpi)));
   }
 
   /// `depth` counts the groups around the object.
@@ -111,7 +113,54 @@ class DrawingWalk {
   std::size_t m_childCount = 0;  ///< of all groups so far
 };
 
+/// Goes over the objects of an anchor as DrawingWalk does, and adds up where they leave ink instead of
+/// drawing them. Pictures, charts and slicers keep to their boxes.
+class InkWalk {
+ public:
+  InkWalk(const Theme& theme, Z_POINTD dpi, const AbortPoll& poll)
+      : m_theme(theme), m_dpi(dpi), m_poll(poll) {}
+
+  std::optional<Z_RECTD> Find(const DrawingAnchor& anchor) {
+    if (anchor.legacyObject) return std::nullopt;
+    if (!anchor.isAlternateContent) {
+      const XmlNode object = FindAnchoredObject(anchor.element);
+      const Frame own = shapes::ReadFrame(object);
+      Add(object, own.FittedTo(GetAnchoredBox(anchor, object, own, m_dpi)), 0);
+    }
+    return m_ink.Box().value_or(Z_RECTD{anchor.box.x, anchor.box.y, 0, 0});
+  }
+
+ private:
+  void Add(XmlNode object, const Frame& frame, std::size_t depth) {
+    if (!frame.HasExtent() || IsHiddenObject(object)) return;
+    if (XmlIsNamed(object, "xdr:sp") || XmlIsNamed(object, "xdr:cxnSp")) {
+      m_ink.Add(shapes::FindSPContainerInk(object, frame, m_theme, m_dpi));
+    } else if (XmlIsNamed(object, "xdr:grpSp")) {
+      if (depth >= limits::kMaxGroupDepth) return;
+      const shapes::GroupTransform transform(object, frame);
+      for (const XmlNode child : object.children()) {
+        const XmlNode inner = Unwrapped(child);
+        Add(inner, transform.Place(shapes::ReadFrame(inner)), depth + 1);
+        m_poll.CheckTimeoutAt(++m_childCount);
+      }
+    } else if (XmlIsNamed(object, "xdr:pic") || IsDrawnFrame(object)) {
+      m_ink.Add(frame.UprightBox());
+    }
+  }
+
+  const Theme& m_theme;
+  Z_POINTD m_dpi;
+  const AbortPoll& m_poll;
+  Bounds m_ink;
+  std::size_t m_childCount = 0;
+};
+
 }  // namespace
+
+std::optional<Z_RECTD> FindAnchorInk(const DrawingAnchor& anchor, const Theme& theme, Z_POINTD dpi,
+                                     const AbortPoll& poll) {
+  return InkWalk(theme, dpi, poll).Find(anchor);
+}
 
 void DrawSheetODraw(const PageContext& page, PartImages& images) {
   DrawingWalk walk(page, images);

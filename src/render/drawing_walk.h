@@ -9,4 +9,10 @@ namespace XlsxMultiplatform {
 /// shape, picture or chart that fails is passed over.
 void DrawSheetODraw(const PageContext& page, PartImages& images);
 
+/// Where the objects of the anchor leave ink, in grid pixels at `dpi`, the sheet's print scale included: a
+/// box that what DrawSheetODraw draws of them does not leave. None for an object of the legacy drawing, which
+/// is not measured here.
+std::optional<Z_RECTD> FindAnchorInk(const DrawingAnchor& anchor, const Theme& theme, Z_POINTD dpi,
+                                     const AbortPoll& poll);
+
 }  // namespace XlsxMultiplatform

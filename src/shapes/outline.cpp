@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "shapes/presets.h"
 #include "style/hsl.h"
@@ -23,13 +25,12 @@ Z_POINTD Toward(Z_POINTD from, Z_POINTD to, double share) {
 /// The t at which (radii.x cos t, radii.y sin t) is seen from the centre at `angle`.
 double EllipseParameter(Z_POINTD radii, double angle) { return StretchedAngle(angle, {radii.y, radii.x}); }
 
-/// Follows the commands of a path in its own units, and adds them to an engine path through a matrix. Arcs
-/// become Bézier curves, which turn and mirror with their points.
+/// Follows the commands of a path in its own units, and hands them through a matrix to a writer: a
+/// PathWriter, or PointBounds. Arcs become Bézier curves, which turn and mirror with their points.
+template <typename Writer>
 class PathBuilder {
  public:
-  PathBuilder(zbdrw::GraphicsPath& path, const Z_MATRIX& matrix) : m_writer(path), m_matrix(matrix) {
-    MoveTo({});
-  }
+  PathBuilder(Writer& writer, const Z_MATRIX& matrix) : m_writer(writer), m_matrix(matrix) { MoveTo({}); }
 
   void Add(const PathCommand& command, std::span<const double> values) {
     const auto pair = [&](std::size_t index) {
@@ -102,7 +103,7 @@ class PathBuilder {
     MoveTo(m_start);
   }
 
-  PathWriter m_writer;
+  Writer& m_writer;
   Z_MATRIX m_matrix;
   Z_POINTD m_start{};
   Z_POINTD m_current{};
@@ -139,18 +140,172 @@ Z_MATRIX GetPathMatrix(const _SHAPEPATH& path, const Frame& frame, Z_POINTD unit
   return matrix;
 }
 
-void DrawShapePaths(Engine& engine, const _MYSHAPE& shape, const Geometry& geometry, Z_POINTD unit,
-                    std::span<const AdjustValue> adjustValues) {
+/// Calls `trace` with each path of the geometry in the shape's frame, a writer of the path's kind and the pen
+/// and brush that it takes; `trace` builds the path into that writer.
+template <typename Visit>
+void TraceShapePaths(const _MYSHAPE& shape, const Geometry& geometry, Z_POINTD unit,
+                     std::span<const AdjustValue> adjustValues, Visit visit) {
   const Z_RECTD& box = shape.frame.box;
   const std::vector<double> values =
       geometry.guides.Evaluate({box.width / unit.x, box.height / unit.y}, adjustValues);
   for (const _SHAPEPATH& path : geometry.paths) {
-    const DrawPath drawn = CreateDrawPath(engine);
-    PathBuilder builder(*drawn, GetPathMatrix(path, shape.frame, unit));
-    for (const PathCommand& command : path.commands) builder.Add(command, values);
-    StrokeAndFillDrawPath(engine, drawn, SetDrawPen(engine, path.stroke ? shape.pen : tagLOGPEN{}),
-                          SetDrawBrush(engine, GetPathBrush(shape.brush, path.fill)));
+    const auto build = [&](auto& writer) {
+      PathBuilder builder(writer, GetPathMatrix(path, shape.frame, unit));
+      for (const PathCommand& command : path.commands) builder.Add(command, values);
+    };
+    visit(build, path.stroke ? shape.pen : tagLOGPEN{}, GetPathBrush(shape.brush, path.fill));
   }
+}
+
+void DrawShapePaths(Engine& engine, const _MYSHAPE& shape, const Geometry& geometry, Z_POINTD unit,
+                    std::span<const AdjustValue> adjustValues) {
+  TraceShapePaths(shape, geometry, unit, adjustValues,
+                  [&](const auto& build, const tagLOGPEN& pen, const _MyBrush& brush) {
+                    const DrawPath drawn = CreateDrawPath(engine);
+                    PathWriter writer(*drawn);
+                    build(writer);
+                    StrokeAndFillDrawPath(engine, drawn, SetDrawPen(engine, pen),
+                                          SetDrawBrush(engine, brush));
+                  });
+}
+
+/// The point at `t` of the cubic Bézier curve from `p0` to `p3`.
+Z_POINTD PointOnCurve(Z_POINTD p0, Z_POINTD p1, Z_POINTD p2, Z_POINTD p3, double t) {
+  const double u = 1 - t;
+  const auto at = [&](double a, double b, double c, double d) {
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+  };
+  return {at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y)};
+}
+
+/// The t strictly between 0 and 1 at which one coordinate of a cubic curve turns back, from that coordinate
+/// of its four points.
+std::vector<double> FindTurns(double p0, double p1, double p2, double p3) {
+  // A third of the derivative is a t² + b t + c.
+  const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+  const double b = 2 * (p0 - 2 * p1 + p2);
+  const double c = p1 - p0;
+  std::vector<double> roots;
+  if (std::abs(a) < 1e-12) {
+    if (b != 0) roots.push_back(-c / b);
+  } else if (const double discriminant = b * b - 4 * a * c; discriminant >= 0) {
+    roots.push_back((-b + std::sqrt(discriminant)) / (2 * a));
+    roots.push_back((-b - std::sqrt(discriminant)) / (2 * a));
+  }
+  std::erase_if(roots, [](double t) { return !(t > 0 && t < 1); });
+  return roots;
+}
+
+/// The unit vector from `from` to the first of `toward` that lies elsewhere.
+std::optional<Z_POINTD> Heading(Z_POINTD from, std::initializer_list<Z_POINTD> toward) {
+  for (const Z_POINTD to : toward) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length > 0 && std::isfinite(length))
+      return Z_POINTD{(to.x - from.x) / length, (to.y - from.y) / length};
+  }
+  return std::nullopt;
+}
+
+Z_POINTD Reversed(Z_POINTD vector) { return {-vector.x, -vector.y}; }
+
+/// Takes the place of an engine path, and keeps the box around what a stroke of `width` along it and a fill
+/// of it cover: the box of its lines and curves, half the width around that, and at a sharp corner the mitre
+/// that the engine draws, up to its limit.
+class InkBounds {
+ public:
+  explicit InkBounds(double width) : m_halfWidth(width / 2) {}
+
+  Z_POINTD Current() const { return m_current; }
+  void MoveTo(Z_POINTD point) {
+    m_start = m_current = point;
+    m_arriving.reset();
+    m_firstLeaving.reset();
+  }
+  void LineTo(Z_POINTD point) { Stretch(Heading(m_current, {point}), Heading(m_current, {point}), point); }
+  void BezierTo(Z_POINTD control1, Z_POINTD control2, Z_POINTD point) {
+    for (const auto& coordinate : {&Z_POINTD::x, &Z_POINTD::y}) {
+      for (const double t :
+           FindTurns(m_current.*coordinate, control1.*coordinate, control2.*coordinate, point.*coordinate)) {
+        m_lines.Add(PointOnCurve(m_current, control1, control2, point, t));
+      }
+    }
+    const std::optional<Z_POINTD> arriving = Heading(point, {control2, control1, m_current});
+    Stretch(Heading(m_current, {control1, control2, point}), arriving ? Reversed(*arriving) : arriving,
+            point);
+  }
+  void Close() {
+    LineTo(m_start);
+    if (m_arriving && m_firstLeaving) AddMitre(m_start, *m_arriving, *m_firstLeaving);
+  }
+
+  std::optional<Z_RECTD> Box() const {
+    // A square end reaches half the width along the line too.
+    const double around = m_halfWidth * std::numbers::sqrt2;
+    Bounds all = m_mitres;
+    if (const std::optional<Z_RECTD> lines = m_lines.Box()) all.Add(Inflated(*lines, around, around));
+    return all.Box();
+  }
+
+ private:
+  static constexpr double kMitreLimit = 10;  ///< the engine's, in widths of the line
+
+  /// A line or curve from the current point to `point`, which leaves and arrives in those directions.
+  void Stretch(std::optional<Z_POINTD> leaving, std::optional<Z_POINTD> arriving, Z_POINTD point) {
+    m_lines.Add(m_current);
+    m_lines.Add(point);
+    if (leaving) {
+      if (m_arriving) AddMitre(m_current, *m_arriving, *leaving);
+      if (!m_firstLeaving) m_firstLeaving = leaving;
+      m_arriving = arriving;
+    }
+    m_current = point;
+  }
+
+  /// The tip of the mitre where a stroke that arrives along `in` leaves along `out`. Past the limit the
+  /// corner is bevelled, within half the width.
+  void AddMitre(Z_POINTD corner, Z_POINTD in, Z_POINTD out) {
+    const Z_POINTD outward{in.x - out.x, in.y - out.y};
+    const double length = std::hypot(outward.x, outward.y);
+    const double sine = std::hypot(in.x + out.x, in.y + out.y) / 2;  // of half the corner's angle
+    if (length == 0 || sine * kMitreLimit < 1) return;
+    const double reach = m_halfWidth / sine;
+    m_mitres.Add(Z_POINTD{corner.x + outward.x / length * reach, corner.y + outward.y / length * reach});
+  }
+
+  double m_halfWidth;
+  Bounds m_lines;
+  Bounds m_mitres;
+  Z_POINTD m_start{};
+  Z_POINTD m_current{};
+  std::optional<Z_POINTD> m_arriving;      ///< the direction of the last stretch at its end
+  std::optional<Z_POINTD> m_firstLeaving;  ///< the direction of the figure's first stretch at its start
+};
+
+std::optional<Z_RECTD> FindShapePathsInk(const _MYSHAPE& shape, const Geometry& geometry, Z_POINTD unit,
+                                         std::span<const AdjustValue> adjustValues) {
+  constexpr double kSmoothing = 2;  // the engine fades an edge over a pixel, on a grid of whole pixels
+  Bounds ink;
+  TraceShapePaths(shape, geometry, unit, adjustValues,
+                  [&](const auto& build, const tagLOGPEN& pen, const _MyBrush& brush) {
+                    const bool isStroked = pen.style != PenStyle::None;
+                    if (!isStroked && brush.kind == BrushKind::None) return;
+                    InkBounds covered(isStroked ? std::max(pen.width, 1.0) : 0);
+                    build(covered);
+                    if (const std::optional<Z_RECTD> box = covered.Box())
+                      ink.Add(Inflated(*box, kSmoothing, kSmoothing));
+                  });
+  return ink.Box();
+}
+
+/// Only paths that close a figure are filled.
+Geometry ReadCustomGeometry(XmlNode element) {
+  Geometry geometry(element);
+  for (_SHAPEPATH& path : geometry.paths) {
+    if (std::ranges::count(path.commands, PathVerb::Close, &PathCommand::verb) == 0) {
+      path.fill = PathFill::None;
+    }
+  }
+  return geometry;
 }
 
 }  // namespace
@@ -163,13 +318,17 @@ void DrawMLShape(Engine& engine, const _MYSHAPE& shape, std::string_view presetN
 }
 
 void DrawCustomGeometry(Engine& engine, const _MYSHAPE& shape, XmlNode element, Z_POINTD dpi) {
-  Geometry geometry(element);
-  for (_SHAPEPATH& path : geometry.paths) {
-    if (std::ranges::count(path.commands, PathVerb::Close, &PathCommand::verb) == 0) {
-      path.fill = PathFill::None;
-    }
-  }
-  DrawShapePaths(engine, shape, geometry, EmuToPixels({1, 1}, dpi), {});
+  DrawShapePaths(engine, shape, ReadCustomGeometry(element), EmuToPixels({1, 1}, dpi), {});
+}
+
+std::optional<Z_RECTD> FindMLShapeInk(const _MYSHAPE& shape, std::string_view presetName,
+                                      std::span<const AdjustValue> adjustValues) {
+  const Geometry* preset = LoadPresetShape(presetName);
+  return preset ? FindShapePathsInk(shape, *preset, {1, 1}, adjustValues) : std::nullopt;
+}
+
+std::optional<Z_RECTD> FindCustomGeometryInk(const _MYSHAPE& shape, XmlNode element, Z_POINTD dpi) {
+  return FindShapePathsInk(shape, ReadCustomGeometry(element), EmuToPixels({1, 1}, dpi), {});
 }
 
 }  // namespace XlsxMultiplatform::shapes

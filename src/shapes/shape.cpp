@@ -19,4 +19,20 @@ void DrawSPContainerODraw(const DrawingContext& context, XmlNode element, const 
   DrawTextBox(context, shape, XmlChild(element, "xdr:txBody"), XmlChild(element, "xdr:style", "a:fontRef"));
 }
 
+std::optional<Z_RECTD> FindSPContainerInk(XmlNode element, const Frame& frame, const Theme& theme,
+                                          Z_POINTD dpi) {
+  const _MYSHAPE shape{frame, GetShapeLogPen(element, theme, dpi.x),
+                       ShapeFillToBrush(element, theme, kWhite)};
+  const XmlNode properties = XmlChild(element, "xdr:spPr");
+  Bounds ink;
+  if (const XmlNode preset = XmlChild(properties, "a:prstGeom")) {
+    ink.Add(
+        FindMLShapeInk(shape, XmlAttribute(preset, "prst"), ReadAdjustValues(XmlChild(preset, "a:avLst"))));
+  } else {
+    ink.Add(FindCustomGeometryInk(shape, XmlChild(properties, "a:custGeom"), dpi));
+  }
+  ink.Add(FindTextBoxInk(frame, XmlChild(element, "xdr:txBody")));
+  return ink.Box();
+}
+
 }  // namespace XlsxMultiplatform::shapes

@@ -8,6 +8,7 @@
 #include "base/limits.h"
 #include "base/name_table.h"
 #include "shapes/text_reader.h"
+#include "style/drawing_text.h"
 
 namespace XlsxMultiplatform::shapes {
 namespace {
@@ -37,6 +38,24 @@ Z_RECTD GetTextArea(const Z_RECTD& box, XmlNode bodyProperties, Z_POINTD dpi) {
                        Bottom(box) - inset("bIns", dpi.y, kEndInches));
 }
 
+/// What the lines may fill: the text's box, or, where the box asks not to be wrapped, half its width more to
+/// either side, for a text that its author's fonts would have fitted.
+Frame GetVisibleFrame(const Frame& text, XmlNode bodyProperties) {
+  if (XmlAttribute(bodyProperties, "wrap") != "none") return text;
+  return {Inflated(text.box, text.box.width / 2, 0), text.rotation, text.flipH, text.flipV};
+}
+
+/// Whether a paragraph holds a run or a field with text; a line break alone shows nothing.
+bool HasText(XmlNode body) {
+  for (const XmlNode paragraph : XmlChildren(body, "a:p")) {
+    for (const XmlNode child : paragraph.children()) {
+      const std::optional<std::string_view> text = FindRunText(child);
+      if (text && !text->empty() && *text != "\n") return true;
+    }
+  }
+  return false;
+}
+
 void DrawPiece(Engine& engine, const ShapeTextPiece& piece, Z_POINTD origin) {
   const ShapeRun& run = *piece.run;
   const DrawFont font(engine, run.font);
@@ -60,10 +79,9 @@ void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode b
   _SHAPETEXTBOX text = BreakLines(context.utilEngine, paragraphs, {area.width, height});
   Frame visible = frame;
   // A box that asks not to be wrapped was sized for its author's fonts, and has no room for one more line.
-  // Its lines may then run out of it, by half its width to either side.
   if (!text.isComplete && XmlAttribute(properties, "wrap") == "none") {
     text = BreakLines(context.utilEngine, paragraphs, {std::numeric_limits<double>::infinity(), height});
-    visible.box = Inflated(frame.box, frame.box.width / 2, 0);
+    visible = GetVisibleFrame(frame, properties);
   }
   if (std::ranges::all_of(text.lines, [](const ShapeTextLine& line) { return line.pieces.empty(); })) return;
 
@@ -77,6 +95,12 @@ void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode b
       DrawPiece(context.engine, piece, {left + piece.x, top + line.y});
     }
   }
+}
+
+std::optional<Z_RECTD> FindTextBoxInk(const Frame& shape, XmlNode body) {
+  if (!HasArea(shape.box) || !HasText(body)) return std::nullopt;
+  const XmlNode properties = XmlChild(body, "a:bodyPr");
+  return GetVisibleFrame(GetTextFrame(shape, properties), properties).UprightBox();
 }
 
 }  // namespace XlsxMultiplatform::shapes

@@ -9,4 +9,7 @@ namespace XlsxMultiplatform::shapes {
 /// shape's style. The text follows a quarter turn of the shape, and stays level at any other angle.
 void DrawTextBox(const DrawingContext& context, const _MYSHAPE& shape, XmlNode body, XmlNode fontReference);
 
+/// A box that the lines that DrawTextBox draws do not leave; none when the body holds no text.
+std::optional<Z_RECTD> FindTextBoxInk(const Frame& shape, XmlNode body);
+
 }  // namespace XlsxMultiplatform::shapes

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "render/drawing_fixture.h"
+#include "render/drawing_walk.h"
 #include "render/page_renderer.h"
 #include "support/loaded_workbook.h"
 #include "support/status_of.h"
@@ -174,6 +175,36 @@ TEST_F(DrawingWalk, BuildsOnlyWhatCanReachThePage) {
                   TwoCells(0, 0, 1, 1, longTail) + TwoCells(0, 140, 1, 141, Shape()));
   EXPECT_THAT(Draw(builder, kPaged, 2), ElementsAre(HasSubstr(",1810 ")));
   EXPECT_THAT(m_decoded, IsEmpty());
+}
+
+TEST_F(DrawingWalk, KeepsThePagesOnWhichItsObjectsLeaveInk) {
+  // Pages of 700 by 1000 pixels, each 50 rows high and 10 columns wide. K100 keeps one page of the second row
+  // of pages; what the objects reach below row 50 keeps the one beside it.
+  const auto pageCount = [](const std::string& anchor, const AnchorInk& ink) {
+    const std::string cell = "<sheetData><row r='100'><c r='K100'><v>1</v></c></row></sheetData>";
+    return LoadedWorkbook(WithDrawing(anchor, cell), kPaged, {}, ink).workbook.totalPageCount;
+  };
+  const std::string pen = fmt::format(
+      "<a:ln w='{}'><a:solidFill><a:srgbClr val='000000'/></a:solidFill></a:ln>", 40 * kEmuPerPixel);
+  const std::string framed = "<xdr:sp><xdr:spPr><a:prstGeom prst='rect'/>" + pen + "</xdr:spPr></xdr:sp>";
+  const std::string text =
+      "<xdr:sp><xdr:spPr><a:prstGeom prst='rect'/></xdr:spPr><xdr:txBody><a:bodyPr wrap='none'/>"
+      "<a:p><a:r><a:t>Total</a:t></a:r></a:p></xdr:txBody></xdr:sp>";
+  const std::string upperLeft = "<a:xfrm><a:ext cx='40' cy='40'/></a:xfrm>";
+  const std::pair<std::string, std::int32_t> cases[] = {
+      {TwoCells(1, 44, 3, 48, Shape("", "rect")), 2},
+      {TwoCells(1, 44, 3, 49, framed), 3},
+      {TwoCells(1, 44, 3, 48, framed), 2},
+      {TwoCells(1, 46, 8, 49, Shape("", "rect")), 2},
+      {TwoCells(1, 46, 8, 49, Shape("<a:xfrm rot='1800000'/>", "rect")), 3},
+      {TwoCells(1, 44, 3, 48, text), 2},
+      {TwoCells(1, 40, 3, 60, Group(Shape(upperLeft, "rect"))), 2},
+      {TwoCells(1, 40, 3, 60, Group(Shape(kLowerRight, "rect"))), 3},
+  };
+  for (const auto& [anchor, pages] : cases) {
+    EXPECT_EQ(pageCount(anchor, FindAnchorInk), pages) << anchor;
+    EXPECT_GE(pageCount(anchor, {}), 3) << "a load without drawers keeps the page under " << anchor;
+  }
 }
 
 TEST_F(DrawingWalk, EndsWhenTheHostSaysSo) {

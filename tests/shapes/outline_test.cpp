@@ -1,7 +1,9 @@
 #include "shapes/outline.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "draw/engine.h"
 #include "package/package.h"
 #include "support/trace_engine.h"
 
@@ -100,6 +102,78 @@ TEST(CustomGeometry, CountsInEmuAndSurvivesADivisionByZero) {
       <a:lnTo><a:pt x="190500" y="vc"/></a:lnTo><a:lnTo><a:pt x="bad" y="0"/></a:lnTo>
       <a:lnTo><a:pt x="r" y="b"/></a:lnTo></a:path></a:pathLst>)"),
               ElementsAre(StartsWith("path [M 10,20 L 20,40 L 20,40 L 60,60]")));
+}
+
+bool Contains(const Z_RECTD& outer, const Z_RECTD& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && Right(inner) <= Right(outer) &&
+         Bottom(inner) <= Bottom(outer);
+}
+
+std::string Describe(const Z_RECTD& rect) {
+  return fmt::format("{},{} to {},{}", rect.x, rect.y, Right(rect), Bottom(rect));
+}
+
+/// The box around the pixels that the preset paints on a white page of 400 by 400.
+std::optional<Z_RECTD> Painted(std::string_view name, const _MYSHAPE& shape,
+                               const std::vector<AdjustValue>& adjustValues) {
+  Bitmap page;
+  Check(Z_AllocBitmapPixels(page.Handle(), 400, 400, 24));
+  Check(Z_FillBitmap(page.Handle(), kWhite));
+  {
+    const OwnedEngine engine = CreateBitmapEngine(page);
+    DrawMLShape(*engine, shape, name, adjustValues);
+  }
+  Bounds painted;
+  for (int y = 0; y < page.Height(); ++y) {
+    const std::uint8_t* row = Z_GetBitmapRow(page.Handle(), y);
+    for (int x = 0; x < page.Width(); ++x) {
+      if (std::any_of(row + 3 * x, row + 3 * x + 3, [](std::uint8_t value) { return value != 0xFF; })) {
+        painted.Add(Z_RECTD{static_cast<double>(x), static_cast<double>(y), 1, 1});
+      }
+    }
+  }
+  return painted.Box();
+}
+
+TEST(Preset, PaintsOnlyWithinItsInkBox) {
+  struct Case {
+    std::string_view name;
+    Frame frame;
+    double penWidth;
+    std::vector<AdjustValue> adjustValues;
+  };
+  const Z_RECTD box{150, 170, 100, 60};
+  const Case cases[] = {
+      {"rect", {box}, 1, {}},
+      {"rect", {box, 30}, 9, {}},
+      {"ellipse", {box, 200, true}, 4, {}},
+      {"triangle", {box, 0, false, true}, 12, {}},
+      {"star5", {box, 15}, 6, {}},
+      {"chevron", {{150, 170, 100, 20}}, 10, {}},
+      {"rightArrow", {box, 90}, 3, {}},
+      {"wedgeRectCallout", {box}, 2, {{"adj1", -90'000}, {"adj2", 160'000}}},
+      {"bentConnector3", {box, 0, true}, 5, {{"adj1", -60'000}}},
+      {"arc", {box}, 8, {}},
+      {"line", {{150, 170, 100, 0}}, 7, {}},
+  };
+  for (const auto& [name, frame, penWidth, adjustValues] : cases) {
+    const _MYSHAPE shape{frame, SolidPen(kBlack, penWidth), SolidFill(FromRgb(0x4060C0))};
+    const std::optional<Z_RECTD> ink = FindMLShapeInk(shape, name, adjustValues);
+    const std::optional<Z_RECTD> painted = Painted(name, shape, adjustValues);
+    ASSERT_TRUE(ink && painted) << name;
+    EXPECT_TRUE(Contains(*ink, *painted))
+        << name << " paints outside its ink box: " << Describe(*painted) << " in " << Describe(*ink);
+    // Room for the corners of a square end and a pixel of smoothing, and no more.
+    const double room = penWidth * 0.71 + 3;
+    EXPECT_TRUE(Contains(Inflated(*painted, room, room), *ink))
+        << name << " claims too much: " << Describe(*ink) << " for " << Describe(*painted);
+  }
+}
+
+TEST(Preset, LeavesNoInkWithoutAPenOrAFill) {
+  EXPECT_EQ(FindMLShapeInk({{{0, 0, 10, 10}}, {}, {}}, "rect"), std::nullopt);
+  EXPECT_EQ(FindMLShapeInk({{{0, 0, 10, 10}}, SolidPen(kBlack), {}}, "noSuchPreset"), std::nullopt);
+  EXPECT_TRUE(FindMLShapeInk({{{0, 0, 10, 10}}, {}, SolidFill(kBlack)}, "rect"));
 }
 
 }  // namespace

@@ -8,13 +8,15 @@ namespace XlsxMultiplatform::testing {
 
 /// A workbook loaded with the trace engine's text metrics, and the package that its pages are drawn from.
 struct LoadedWorkbook {
-  explicit LoadedWorkbook(std::string_view bytes, const XlsxOptions& options = {}, const AbortPoll& poll = {})
+  /// Without `ink`, the load gives shapes room to turn and stretch, as it does without drawers.
+  explicit LoadedWorkbook(std::string_view bytes, const XlsxOptions& options = {}, const AbortPoll& poll = {},
+                          const AnchorInk& ink = {})
       : file(MakeFile(bytes)),
         package(file, poll),
-        workbook(ParseWorkbook(package, options, utilEngine, poll)) {}
+        workbook(ParseWorkbook(package, options, utilEngine, poll, ink)) {}
   explicit LoadedWorkbook(const WorkbookBuilder& builder, const XlsxOptions& options = {},
-                          const AbortPoll& poll = {})
-      : LoadedWorkbook(builder.Build(), options, poll) {}
+                          const AbortPoll& poll = {}, const AnchorInk& ink = {})
+      : LoadedWorkbook(builder.Build(), options, poll, ink) {}
 
   const MyWorksheet& Sheet(std::size_t index = 0) const { return workbook.mySheets.at(index); }
 
