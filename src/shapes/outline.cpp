@@ -4,7 +4,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
-#include <vector>
 
 #include "shapes/presets.h"
 #include "style/hsl.h"
@@ -26,7 +25,7 @@ Z_POINTD Toward(Z_POINTD from, Z_POINTD to, double share) {
 double EllipseParameter(Z_POINTD radii, double angle) { return StretchedAngle(angle, {radii.y, radii.x}); }
 
 /// Follows the commands of a path in its own units, and hands them through a matrix to a writer: a
-/// PathWriter, or PointBounds. Arcs become Bézier curves, which turn and mirror with their points.
+/// PathWriter, or InkBounds. Arcs become Bézier curves, which turn and mirror with their points.
 template <typename Writer>
 class PathBuilder {
  public:
@@ -140,8 +139,8 @@ Z_MATRIX GetPathMatrix(const _SHAPEPATH& path, const Frame& frame, Z_POINTD unit
   return matrix;
 }
 
-/// Calls `trace` with each path of the geometry in the shape's frame, a writer of the path's kind and the pen
-/// and brush that it takes; `trace` builds the path into that writer.
+/// Calls `visit` for each path of the geometry with the pen and brush that it takes and a function that
+/// builds it, in the shape's frame, into a writer.
 template <typename Visit>
 void TraceShapePaths(const _MYSHAPE& shape, const Geometry& geometry, Z_POINTD unit,
                      std::span<const AdjustValue> adjustValues, Visit visit) {
@@ -178,30 +177,33 @@ Z_POINTD PointOnCurve(Z_POINTD p0, Z_POINTD p1, Z_POINTD p2, Z_POINTD p3, double
   return {at(p0.x, p1.x, p2.x, p3.x), at(p0.y, p1.y, p2.y, p3.y)};
 }
 
-/// The t strictly between 0 and 1 at which one coordinate of a cubic curve turns back, from that coordinate
-/// of its four points.
-std::vector<double> FindTurns(double p0, double p1, double p2, double p3) {
+/// Calls `visit` with each t strictly between 0 and 1 at which one coordinate of a cubic curve turns back,
+/// from that coordinate of its four points.
+template <typename Visit>
+void ForEachTurn(double p0, double p1, double p2, double p3, Visit visit) {
   // A third of the derivative is a t² + b t + c.
   const double a = -p0 + 3 * p1 - 3 * p2 + p3;
   const double b = 2 * (p0 - 2 * p1 + p2);
   const double c = p1 - p0;
-  std::vector<double> roots;
-  if (std::abs(a) < 1e-12) {
-    if (b != 0) roots.push_back(-c / b);
+  const auto take = [&](double t) {
+    if (t > 0 && t < 1) visit(t);
+  };
+  constexpr double kFlat = 1e-12;
+  if (std::abs(a) < kFlat) {
+    if (b != 0) take(-c / b);
   } else if (const double discriminant = b * b - 4 * a * c; discriminant >= 0) {
-    roots.push_back((-b + std::sqrt(discriminant)) / (2 * a));
-    roots.push_back((-b - std::sqrt(discriminant)) / (2 * a));
+    take((-b + std::sqrt(discriminant)) / (2 * a));
+    take((-b - std::sqrt(discriminant)) / (2 * a));
   }
-  std::erase_if(roots, [](double t) { return !(t > 0 && t < 1); });
-  return roots;
 }
 
 /// The unit vector from `from` to the first of `toward` that lies elsewhere.
 std::optional<Z_POINTD> Heading(Z_POINTD from, std::initializer_list<Z_POINTD> toward) {
   for (const Z_POINTD to : toward) {
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    if (length > 0 && std::isfinite(length))
+    if (length > 0 && std::isfinite(length)) {
       return Z_POINTD{(to.x - from.x) / length, (to.y - from.y) / length};
+    }
   }
   return std::nullopt;
 }
@@ -223,11 +225,9 @@ class InkBounds {
   }
   void LineTo(Z_POINTD point) { Stretch(Heading(m_current, {point}), Heading(m_current, {point}), point); }
   void BezierTo(Z_POINTD control1, Z_POINTD control2, Z_POINTD point) {
-    for (const auto& coordinate : {&Z_POINTD::x, &Z_POINTD::y}) {
-      for (const double t :
-           FindTurns(m_current.*coordinate, control1.*coordinate, control2.*coordinate, point.*coordinate)) {
-        m_lines.Add(PointOnCurve(m_current, control1, control2, point, t));
-      }
+    for (const auto coordinate : {&Z_POINTD::x, &Z_POINTD::y}) {
+      ForEachTurn(m_current.*coordinate, control1.*coordinate, control2.*coordinate, point.*coordinate,
+                  [&](double t) { m_lines.Add(PointOnCurve(m_current, control1, control2, point, t)); });
     }
     const std::optional<Z_POINTD> arriving = Heading(point, {control2, control1, m_current});
     Stretch(Heading(m_current, {control1, control2, point}), arriving ? Reversed(*arriving) : arriving,
