@@ -45,9 +45,12 @@ pugi::xml_parse_status CheckMemory(const pugi::xml_parse_result& result) {
   return result.status;
 }
 
+/// The text of an element whose first child is text becomes the element's own value, which XmlContent reads
+/// as it reads a child: the rows of a sheet hold a million values, and each would be a node.
+constexpr unsigned kPieceOptions = kParseOptions | pugi::parse_fragment | pugi::parse_embed_pcdata;
+
 pugi::xml_parse_status ParseCopy(pugi::xml_document& document, std::string_view text) {
-  return CheckMemory(document.load_buffer(text.data(), text.size(), kParseOptions | pugi::parse_fragment,
-                                          pugi::encoding_utf8));
+  return CheckMemory(document.load_buffer(text.data(), text.size(), kPieceOptions, pugi::encoding_utf8));
 }
 
 /// Whether `text` starts with the start tag of an element that XmlIsNamed would call `name`.
