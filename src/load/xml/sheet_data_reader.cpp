@@ -21,11 +21,13 @@ struct CellAttributes {
   std::int32_t styleIndex = 0;
 };
 
-/// One walk in the place of three lookups: this runs for every cell.
+/// One walk in the place of three lookups: this runs for every cell. A parsed attribute always has a name,
+/// so the empty name of the one past the last ends the walk, without a call to test for it.
 CellAttributes ReadCellAttributes(XmlNode cell) {
   CellAttributes found;
-  for (auto attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+  for (auto attribute = cell.first_attribute();; attribute = attribute.next_attribute()) {
     const char* name = attribute.name();
+    if (name[0] == '\0') break;
     if (name[1] != '\0') continue;
     if (name[0] == 'r') found.reference = attribute.value();
     if (name[0] == 't') found.type = attribute.value();
@@ -34,10 +36,11 @@ CellAttributes ReadCellAttributes(XmlNode cell) {
   return found;
 }
 
+/// Held as optionals: pugixml makes and tests an empty node only through calls into its library.
 struct CellChildren {
-  XmlNode value;
-  XmlNode formula;
-  XmlNode inlineString;
+  std::optional<XmlNode> value;
+  std::optional<XmlNode> formula;
+  std::optional<XmlNode> inlineString;
 };
 
 CellChildren FindCellChildren(XmlNode cell) {
@@ -81,7 +84,10 @@ bool IsRecalculated(const MyXlsxObject& cell) {
 void SheetDataReader::ReadSheetData(XmlNode rows) {
   for (const XmlNode element : XmlChildren(rows, "row")) {
     const std::uint32_t row = m_context.Append(m_content.rows, ReadRowInfo(element)).row;
-    for (const XmlNode cell : XmlChildren(element, "c")) ReadCell(cell, row);
+    // The walk of XmlChildren, written out: a row has many cells and few other children.
+    for (XmlNode cell = element.first_child(); cell; cell = cell.next_sibling()) {
+      if (XmlIsNamed(cell, "c")) ReadCell(cell, row);
+    }
     m_context.poll.CheckTimeout();
   }
 }
@@ -94,14 +100,14 @@ void SheetDataReader::ReadCell(XmlNode element, std::uint32_t row) {
   if (cell.uCol == 0) throw Failure(Status::InvalidFile);
 
   const CellChildren children = FindCellChildren(element);
-  const std::string_view text = XmlContent(children.value);
+  const std::string_view text = children.value ? XmlContent(*children.value) : std::string_view();
   if (children.inlineString && (text.empty() || attributes.type == "inlineStr")) {
-    ReadInlineString(cell, children.inlineString);
+    ReadInlineString(cell, *children.inlineString);
   } else if (!text.empty()) {
     ReadValue(cell, attributes.type, text);
   }
   if (children.formula) {
-    ReadFormula(children.formula, cell);
+    ReadFormula(*children.formula, cell);
     if (cell.IsEmpty()) {
       m_context.Append(m_content.emptyFormulaCells, cell).type =
           attributes.type == "str" ? CellType::String : CellType::Number;
