@@ -57,14 +57,45 @@ CellChildren FindCellChildren(XmlNode cell) {
   return found;
 }
 
+/// Of the attributes that a row is read for, the first of each name, as XmlAttribute finds it.
+struct RowAttributes {
+  const char* number = nullptr;
+  const char* height = nullptr;
+  const char* style = nullptr;
+  const char* hasStyle = nullptr;
+  const char* isHidden = nullptr;
+  const char* hasCustomHeight = nullptr;
+};
+
+constexpr Named<const char * RowAttributes::*> kRowAttributes[] = {
+    {"r", &RowAttributes::number},        {"ht", &RowAttributes::height},
+    {"s", &RowAttributes::style},         {"customFormat", &RowAttributes::hasStyle},
+    {"hidden", &RowAttributes::isHidden}, {"customHeight", &RowAttributes::hasCustomHeight},
+};
+
+/// One walk in the place of six lookups, like ReadCellAttributes.
+RowAttributes ReadRowAttributes(XmlNode row) {
+  RowAttributes found;
+  for (auto attribute = row.first_attribute();; attribute = attribute.next_attribute()) {
+    const std::string_view name = attribute.name();
+    if (name.empty()) break;
+    const auto field = FindNamed(kRowAttributes, name);
+    if (field && !(found.**field)) found.** field = attribute.value();
+  }
+  return found;
+}
+
 RowInfo ReadRowInfo(XmlNode row) {
-  const std::int32_t number = XmlInt(row, "r");
+  const RowAttributes found = ReadRowAttributes(row);
+  const auto flag = [](const char* value, bool absent) { return value ? ReadXmlBool(value) : absent; };
+  const std::int32_t number = found.number ? ReadInteger(found.number).value_or(0) : 0;
   if (number < 1 || std::cmp_greater(number, limits::kMaxRow)) throw Failure(Status::InvalidFile);
-  return {.height = XmlHas(row, "ht") ? std::optional(XmlDouble(row, "ht")) : std::nullopt,
+  const bool hasStyle = flag(found.hasStyle, false);
+  return {.height = found.height ? std::optional(ReadDouble(found.height).value_or(0)) : std::nullopt,
           .row = static_cast<std::uint32_t>(number),
-          .styleIndex = XmlBool(row, "customFormat") ? XmlInt(row, "s", kNoIndex) : kNoIndex,
-          .isHidden = XmlBool(row, "hidden"),
-          .adjustsHeight = !XmlBool(row, "customHeight", true)};
+          .styleIndex = hasStyle && found.style ? ReadInteger(found.style).value_or(0) : kNoIndex,
+          .isHidden = flag(found.isHidden, false),
+          .adjustsHeight = !flag(found.hasCustomHeight, true)};
 }
 
 /// A date is spelled out or, by some writers, given as its serial.
