@@ -39,6 +39,8 @@ void CellTable::Insert(CellList cells) {
 }
 
 std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key) {
+  // Mostly the first cell of a row, or of the columns asked for, is there already.
+  if (cells.empty() || !(cells.front().Key() < key)) return cells.first(0);
   std::size_t reach = 1;
   while (reach < cells.size() && cells[reach - 1].Key() < key) reach *= 2;
   const auto near = cells.first(std::min(reach, cells.size()));
