@@ -29,9 +29,12 @@ CellAttributes ReadCellAttributes(XmlNode cell) {
     const char* name = attribute.name();
     if (name[0] == '\0') break;
     if (name[1] != '\0') continue;
-    if (name[0] == 'r') found.reference = attribute.value();
-    if (name[0] == 't') found.type = attribute.value();
-    if (name[0] == 's') found.styleIndex = ReadIndex(attribute.value()).value_or(0);
+    switch (name[0]) {
+      case 'r': found.reference = attribute.value(); break;
+      case 't': found.type = attribute.value(); break;
+      case 's': found.styleIndex = ReadIndex(attribute.value()).value_or(0); break;
+      default: break;
+    }
   }
   return found;
 }
