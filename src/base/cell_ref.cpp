@@ -87,12 +87,13 @@ MyCellBounds CellRange::Bounds() const {
 }
 
 std::uint32_t GetColIndex(const char* reference) {
-  // Only the letters are read, so only they are measured.
-  std::size_t length = reference[0] == '$' ? 1 : 0;
-  while (IsAsciiLetter(reference[length])) ++length;
-  std::string_view column(reference, length);
-  TakeDollar(column);
-  return TakeColumn(column);
+  // TakeColumn on a text that ends with a zero, read as it is measured.
+  if (reference[0] == '$') ++reference;
+  std::uint32_t column = 0;
+  for (; IsAsciiLetter(*reference); ++reference) {
+    column = std::min(column * kLetterCount + (ToAsciiUpper(*reference) - 'A' + 1), kLargestColumnNumber);
+  }
+  return column;
 }
 
 MyCellBounds GetCellBounds(std::string_view text) {

@@ -1,13 +1,14 @@
 #include "base/numbers.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cstring>
 
 #include "base/text.h"
 
 namespace XlsxMultiplatform {
 namespace {
+
+/// So many decimal digits always fit an int32_t.
+constexpr std::size_t kSafeDigits = 9;
 
 std::string_view SkipLead(std::string_view text) {
   while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
@@ -63,11 +64,10 @@ std::optional<double> ReadDouble(std::string_view text) {
 
 std::optional<std::int32_t> ReadInteger(std::string_view text) {
   using Range = std::numeric_limits<std::int32_t>;
-  constexpr std::size_t kSafeDigits = 9;
-  if (!text.empty() && text.size() <= kSafeDigits && std::ranges::all_of(text, IsDigit)) {
+  if (!text.empty() && text.size() <= kSafeDigits) {
+    std::string_view digits = text;
     std::uint64_t whole = 0;
-    TakeDigits(text, whole);
-    return static_cast<std::int32_t>(whole);
+    if (TakeDigits(digits, whole) == text.size()) return static_cast<std::int32_t>(whole);
   }
   text = SkipLead(text);
   std::int32_t value = 0;
@@ -78,10 +78,12 @@ std::optional<std::int32_t> ReadInteger(std::string_view text) {
 }
 
 std::optional<std::int32_t> ReadIndex(const char* text) {
-  constexpr std::size_t kShortest = 10;
-  std::size_t length = 0;
-  while (length < kShortest && text[length] != '\0') ++length;
-  return ReadInteger(std::string_view(text, length == kShortest ? std::strlen(text) : length));
+  // Most are a few digits, which are read as they are measured.
+  std::int32_t whole = 0;
+  std::size_t count = 0;
+  for (; count < kSafeDigits && IsDigit(text[count]); ++count) whole = whole * 10 + (text[count] - '0');
+  if (count > 0 && text[count] == '\0') return whole;
+  return ReadInteger(text);
 }
 
 std::optional<double> TryParseDouble(std::u16string_view text) {

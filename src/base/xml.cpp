@@ -23,7 +23,11 @@ std::u16string XmlText(XmlNode node, const char* attribute) { return ToUtf16(Xml
 
 bool XmlBool(XmlNode node, const char* attribute, bool absent) {
   const pugi::xml_attribute found = node.attribute(attribute);
-  return found ? found.as_bool() || EqualsNoCase(std::string_view(found.value()).substr(0, 2), "on") : absent;
+  return found ? ReadXmlBool(found.value()) : absent;
+}
+
+bool ReadXmlBool(std::string_view value) {
+  return value.find_first_of("1tTyY") == 0 || EqualsNoCase(value.substr(0, 2), "on");
 }
 
 std::int32_t XmlInt(XmlNode node, const char* attribute, std::int32_t absent) {

@@ -66,6 +66,8 @@ inline std::string_view XmlAttribute(XmlNode node, const char* attribute) {
 std::u16string XmlText(XmlNode node, const char* attribute);
 /// True for a text that starts with "1", "t", "y" or "on", in either case.
 bool XmlBool(XmlNode node, const char* attribute, bool absent = false);
+/// XmlBool of an attribute's value.
+bool ReadXmlBool(std::string_view value);
 std::int32_t XmlInt(XmlNode node, const char* attribute, std::int32_t absent = 0);
 /// Always finite.
 double XmlDouble(XmlNode node, const char* attribute, double absent = 0);

@@ -20,11 +20,21 @@ CellFont::CellFont(Engine& utilEngine, const _DOC_LOGFONT& font)
   indentStep = kBlanksPerIndent * (spacing.Measure(u"0 0").x - twoDigits);
 }
 
+static_assert(sizeof(_DOC_LOGFONT) == 16 + sizeof(std::u16string), "Get compares each field of a font");
+
 const CellFont& CellFonts::Get(const _DOC_LOGFONT& font, double scale) {
-  m_key = font;
-  m_key.dHeight *= scale;
-  // Neighbouring cells mostly share their font, and hashing its name costs more than comparing it.
-  if (m_last == nullptr || !(m_last->lf == m_key)) {
+  // Neighbouring cells mostly share their font, and hashing its name, or even copying it, costs more than
+  // comparing it.
+  const auto isLast = [&] {
+    const _DOC_LOGFONT& last = m_last->lf;
+    return last.dHeight == font.dHeight * scale && last.lfWeight == font.lfWeight &&
+           last.lfItalic == font.lfItalic && last.lfUnderline == font.lfUnderline &&
+           last.lfStrikeOut == font.lfStrikeOut && last.lfCharSet == font.lfCharSet &&
+           last.lfFaceName == font.lfFaceName;
+  };
+  if (m_last == nullptr || !isLast()) {
+    m_key = font;
+    m_key.dHeight *= scale;
     m_last = &m_fonts.try_emplace(m_key, m_utilEngine, m_key).first->second;
   }
   return *m_last;

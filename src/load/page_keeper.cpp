@@ -229,9 +229,9 @@ class PageKeeper {
     StripCursor strips(m_pages.rows);
     m_sheet.cellTable.ForEachRowIn({1, rows.Count(), 1, m_grid.columns.Count()}, [&](Cells row) {
       const std::uint32_t line = row.front().uRow;
-      const bool isShown = !rows.Data(line).bHidden;
-      visit(row,
-            isShown ? strips.Reached(rows.Offset(line), rows.Offset(line) + rows.Size(line)) : std::nullopt);
+      const GridData data = rows.Data(line);
+      const double top = rows.Offset(line);
+      visit(row, data.bHidden ? std::nullopt : strips.Reached(top, top + data.dDimension));
     });
   }
 

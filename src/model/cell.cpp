@@ -38,12 +38,23 @@ void CellTable::Insert(CellList cells) {
   std::ranges::inplace_merge(m_cells, added, {}, kKeyOf);
 }
 
-std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key) {
-  std::size_t reach = 1;
-  while (reach < cells.size() && cells[reach - 1].Key() < key) reach *= 2;
-  const auto near = cells.first(std::min(reach, cells.size()));
-  const auto skipped = cells.first(std::ranges::lower_bound(near, key, {}, kKeyOf) - near.begin());
-  cells = cells.subspan(skipped.size());
+std::span<const MyXlsxObject> CellTable::Skip(std::span<const MyXlsxObject>& cells, CellKey key,
+                                              std::size_t guess) {
+  const auto isBefore = [&](std::size_t index) { return cells[index].Key() < key; };
+  std::size_t count = 0;
+  // Mostly the first cell of a row, or of the columns asked for, is there already, or the guess is right.
+  if (cells.empty() || !isBefore(0)) {
+    count = 0;
+  } else if (guess > 0 && guess < cells.size() && isBefore(guess - 1) && !isBefore(guess)) {
+    count = guess;
+  } else {
+    std::size_t reach = 1;
+    while (reach < cells.size() && isBefore(reach - 1)) reach *= 2;
+    const auto near = cells.first(std::min(reach, cells.size()));
+    count = std::ranges::lower_bound(near, key, {}, kKeyOf) - near.begin();
+  }
+  const auto skipped = cells.first(count);
+  cells = cells.subspan(count);
   return skipped;
 }
 

@@ -74,10 +74,12 @@ class CellTable {
   template <typename Visitor>
   void ForEachRowIn(const MyCellBounds& area, Visitor visit) const {
     std::span<const MyXlsxObject> rest = Between(area.First(), area.Last());
+    std::size_t rowLength = 0;  // of the row before, which the next one mostly has too
     while (!rest.empty()) {
       const std::uint32_t row = rest.front().uRow;
       Skip(rest, {row, area.ColFirst});
-      const std::span<const MyXlsxObject> cells = Skip(rest, {row, area.ColLast + 1});
+      const std::span<const MyXlsxObject> cells = Skip(rest, {row, area.ColLast + 1}, rowLength);
+      rowLength = cells.size();
       if (!cells.empty()) visit(cells);
       Skip(rest, {row + 1, 0});
     }
@@ -90,8 +92,10 @@ class CellTable {
  private:
   static constexpr std::uint32_t kAnyColumn = std::numeric_limits<std::uint16_t>::max();
 
-  /// Takes the cells before `key` off the front of `cells` and gives them; quick when they are few.
-  static std::span<const MyXlsxObject> Skip(std::span<const MyXlsxObject>& cells, CellKey key);
+  /// Takes the cells before `key` off the front of `cells` and gives them; quick when they are few, or as
+  /// many as `guess`.
+  static std::span<const MyXlsxObject> Skip(std::span<const MyXlsxObject>& cells, CellKey key,
+                                            std::size_t guess = 0);
 
   CellList m_cells;
 };

@@ -45,9 +45,12 @@ pugi::xml_parse_status CheckMemory(const pugi::xml_parse_result& result) {
   return result.status;
 }
 
+/// The text of an element whose first child is text becomes the element's own value, which XmlContent reads
+/// as it reads a child: the rows of a sheet hold a million values, and each would be a node.
+constexpr unsigned kPieceOptions = kParseOptions | pugi::parse_fragment | pugi::parse_embed_pcdata;
+
 pugi::xml_parse_status ParseCopy(pugi::xml_document& document, std::string_view text) {
-  return CheckMemory(document.load_buffer(text.data(), text.size(), kParseOptions | pugi::parse_fragment,
-                                          pugi::encoding_utf8));
+  return CheckMemory(document.load_buffer(text.data(), text.size(), kPieceOptions, pugi::encoding_utf8));
 }
 
 /// Whether `text` starts with the start tag of an element that XmlIsNamed would call `name`.
@@ -71,6 +74,36 @@ std::size_t FindLastElement(std::string_view text, std::string_view name) {
   return at == kNotFound ? 0 : at;
 }
 
+/// The text of a part as it streams in. It keeps the room that it once took, so that a chunk is inflated into
+/// room that is there already, not into bytes that were first set to zero. Its size(), data() and resize()
+/// are those that InflateMore asks of a string.
+class StreamedText {
+ public:
+  std::size_t size() const { return m_size; }
+  char* data() { return m_room.data(); }
+  /// What it grows by holds whatever its room held, and is to be written over at once.
+  void resize(std::size_t size) {
+    if (size > m_room.size()) m_room.resize(size);
+    m_size = size;
+  }
+
+  std::string_view View() const { return std::string_view(m_room).substr(0, m_size); }
+  void Erase(std::size_t at, std::size_t count) {
+    const auto start = m_room.begin() + static_cast<std::ptrdiff_t>(at);
+    std::copy(start + static_cast<std::ptrdiff_t>(count),
+              m_room.begin() + static_cast<std::ptrdiff_t>(m_size), start);
+    m_size -= count;
+  }
+  std::string Take() && {
+    m_room.resize(m_size);
+    return std::move(m_room);
+  }
+
+ private:
+  std::string m_room;
+  std::size_t m_size = 0;
+};
+
 /// Cuts complete items out of a growing text. It looks only for their start tags: a stretch between two of
 /// them that parses is a run of whole siblings, and one that does not (it ends in a comment, or passes the
 /// end of the list) is left for a later, longer try.
@@ -79,16 +112,16 @@ class ListCutter {
   explicit ListCutter(std::string_view item) : m_item(item) {}
 
   /// The items cut out of `text`, or an empty node when it has none to give yet.
-  XmlNode Cut(std::string& text) {
+  XmlNode Cut(StreamedText& text) {
     if (text.size() < m_nextTry) return {};
     m_nextTry = 2 * text.size();  // keeps the work linear when tries fail
-    if (m_listStart == kNotFound) m_listStart = FindListStart(text);
+    if (m_listStart == kNotFound) m_listStart = FindListStart(text.View());
     if (m_listStart == kNotFound) return {};
 
-    const std::string_view list = std::string_view(text).substr(m_listStart, kLargestPiece);
+    const std::string_view list = text.View().substr(m_listStart, kLargestPiece);
     const std::size_t length = FindLastElement(list, m_item);
     if (length == 0 || ParseCopy(m_piece, list.substr(0, length)) != pugi::status_ok) return {};
-    text.erase(m_listStart, length);
+    text.Erase(m_listStart, length);
     m_nextTry = 0;
     return m_piece;
   }
@@ -186,11 +219,11 @@ XmlDocument XlsxPackage::StreamPackageXmlPart(std::string_view name, std::string
                                               const std::function<void(XmlNode list)>& readItems) {
   OpenPart(name);
   ListCutter cutter(item);
-  std::string text;
+  StreamedText text;
   while (InflateMore(text)) {
     if (const XmlNode items = cutter.Cut(text)) readItems(items);
   }
-  return ParseXml(std::move(text));
+  return ParseXml(std::move(text).Take());
 }
 
 }  // namespace XlsxMultiplatform

@@ -17,6 +17,9 @@ TEST(CellRef, IsReadAndWrittenOverTheWholeGrid) {
     EXPECT_FALSE(CellRef::Parse(text).IsValid()) << text;
   }
   EXPECT_EQ(CellRef::Parse("A99999999999").row, limits::kMaxRow);
+  for (const char* text : {"A1", "$AB$12", "xfd1", "ZZZZZZZZZZ1", "$$A1", "1A", ""}) {
+    EXPECT_EQ(GetColIndex(text), CellRef::Parse(text).col) << text;
+  }
 }
 
 TEST(CellRange, TellsSheetFromCells) {

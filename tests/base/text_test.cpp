@@ -48,6 +48,13 @@ TEST(Numbers, BecomeIntegersWithoutOverflow) {
   EXPECT_EQ(ReadInteger("-99999999999"), INT32_MIN);
 }
 
+TEST(Numbers, ReadIndexAsIntegersOfTheWholeText) {
+  for (const char* text :
+       {"0", "7", "042", "123456789", "1234567890", "99999999999", "-3", " 5", "+5", "12a", "", "a"}) {
+    EXPECT_EQ(ReadIndex(text), ReadInteger(text)) << text;
+  }
+}
+
 TEST(Numbers, AreReadOnlyWhenFinite) {
   EXPECT_EQ(ReadDouble(" +1.5e2px"), 150);
   EXPECT_EQ(TryParseDouble(u"1,5"), 1);

@@ -83,7 +83,7 @@ TEST(Sheet, LaysOutItsGridByTheFirstDefinitionOfEachLine) {
   const LoadedWorkbook loaded(
       Styled(R"(<cols><col min="3" max="3" width="20"/><col min="2" max="4" width="10"/>
       <col min="5" max="5" width="9" hidden="1"/></cols>)" +
-             Rows(R"(<row r="3" ht="30"/><row r="2" hidden="1"/>
+             Rows(R"(<row r="3" ht="30" customHeight="1" ht="45"/><row r="2" hidden="1"/>
       <row r="3" ht="60"/><row r="1048576" ht="3"><c r="F1048576"><v>1</v></c></row>)")),
       {.uFlags = PageLayout::Paged});
   const XlsxGrid& grid = loaded.Sheet().grid;

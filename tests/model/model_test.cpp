@@ -23,6 +23,33 @@ TEST(CellTable, PutsCellsInOrderAndKeepsTheLastOfTwo) {
   EXPECT_FALSE(table.FindCell({2, 3}));
 }
 
+TEST(CellTable, VisitsTheRowsOfAnAreaAsAScanFindsThem) {
+  std::mt19937 random(3);
+  CellList cells;
+  for (std::uint32_t row = 1; row <= 300; ++row) {
+    const auto length = random() % 3 == 0 ? random() % 12 : 6;  // mostly as long as the row before
+    for (std::uint16_t col = 1; col <= length; ++col) {
+      cells.push_back({.uRow = row, .uCol = col});
+    }
+  }
+  const CellTable table(cells);
+  for (const char* area : {"A1:Z400", "C5:F250", "F2:F2"}) {
+    const MyCellBounds bounds = GetCellBounds(area);
+    std::vector<CellKey> visited;
+    table.ForEachRowIn(bounds, [&](std::span<const MyXlsxObject> row) {
+      for (const MyXlsxObject& cell : row) {
+        EXPECT_EQ(cell.uRow, row.front().uRow) << area;
+        visited.push_back(cell.Key());
+      }
+    });
+    std::vector<CellKey> scanned;
+    for (const MyXlsxObject& cell : table.All()) {
+      if (bounds.Contains(cell.Key())) scanned.push_back(cell.Key());
+    }
+    EXPECT_TRUE(visited == scanned) << area;
+  }
+}
+
 TEST(GridAxis, KeepsOffsetsTrueThroughHiddenAndResizedLines) {
   GridAxis axis(5);
   axis.AppendUpTo(2, {20});

@@ -81,8 +81,8 @@ TEST(Package, AsksTheHostWhileALargePartIsSizedUpForParsing) {
 
 TEST(Package, StreamsEveryItemOnceAndKeepsWhatSurroundsThem) {
   constexpr int kCount = 6000;
-  const char* const forms[] = {"<row r='{}'><c/></row>", "<x:row r='{}'/>",
-                               "<row r='{}'/><!-- <row r='0'/> -->",
+  const char* const forms[] = {"<row r='{}'><c/></row>", "<row r='{}'><c><v>1&amp;2</v></c></row>",
+                               "<x:row r='{}'/>", "<row r='{}'/><!-- <row r='0'/> -->",
                                "<row\nr='{}'><![CDATA[<row r='0'>]]></row>"};
   for (const char* form : forms) {
     std::string xml = "<sheet><cols/><data>";
@@ -91,7 +91,12 @@ TEST(Package, StreamsEveryItemOnceAndKeepsWhatSurroundsThem) {
 
     int count = 0;
     const auto readRows = [&](XmlNode list) {
-      for (const XmlNode row : XmlChildren(list, "row")) ASSERT_EQ(XmlInt(row, "r"), ++count) << form;
+      for (const XmlNode row : XmlChildren(list, "row")) {
+        ASSERT_EQ(XmlInt(row, "r"), ++count) << form;
+        if (const XmlNode value = XmlChild(row, "c", "v")) {
+          ASSERT_EQ(XmlContent(value), "1&2") << form;
+        }
+      }
     };
     const XmlDocument rest = XlsxPackage(file, {}).StreamPackageXmlPart("a", "row", readRows);
     EXPECT_GT(count, 0) << form;

@@ -21,23 +21,29 @@ struct CellAttributes {
   std::int32_t styleIndex = 0;
 };
 
-/// One walk in the place of three lookups: this runs for every cell.
+/// One walk in the place of three lookups: this runs for every cell. A parsed attribute always has a name,
+/// so the empty name of the one past the last ends the walk, without a call to test for it.
 CellAttributes ReadCellAttributes(XmlNode cell) {
   CellAttributes found;
-  for (auto attribute = cell.first_attribute(); attribute; attribute = attribute.next_attribute()) {
+  for (auto attribute = cell.first_attribute();; attribute = attribute.next_attribute()) {
     const char* name = attribute.name();
+    if (name[0] == '\0') break;
     if (name[1] != '\0') continue;
-    if (name[0] == 'r') found.reference = attribute.value();
-    if (name[0] == 't') found.type = attribute.value();
-    if (name[0] == 's') found.styleIndex = ReadIndex(attribute.value()).value_or(0);
+    switch (name[0]) {
+      case 'r': found.reference = attribute.value(); break;
+      case 't': found.type = attribute.value(); break;
+      case 's': found.styleIndex = ReadIndex(attribute.value()).value_or(0); break;
+      default: break;
+    }
   }
   return found;
 }
 
+/// Held as optionals: pugixml makes and tests an empty node only through calls into its library.
 struct CellChildren {
-  XmlNode value;
-  XmlNode formula;
-  XmlNode inlineString;
+  std::optional<XmlNode> value;
+  std::optional<XmlNode> formula;
+  std::optional<XmlNode> inlineString;
 };
 
 CellChildren FindCellChildren(XmlNode cell) {
@@ -54,14 +60,45 @@ CellChildren FindCellChildren(XmlNode cell) {
   return found;
 }
 
+/// Of the attributes that a row is read for, the first of each name, as XmlAttribute finds it.
+struct RowAttributes {
+  const char* number = nullptr;
+  const char* height = nullptr;
+  const char* style = nullptr;
+  const char* hasStyle = nullptr;
+  const char* isHidden = nullptr;
+  const char* hasCustomHeight = nullptr;
+};
+
+constexpr Named<const char * RowAttributes::*> kRowAttributes[] = {
+    {"r", &RowAttributes::number},        {"ht", &RowAttributes::height},
+    {"s", &RowAttributes::style},         {"customFormat", &RowAttributes::hasStyle},
+    {"hidden", &RowAttributes::isHidden}, {"customHeight", &RowAttributes::hasCustomHeight},
+};
+
+/// One walk in the place of six lookups, like ReadCellAttributes.
+RowAttributes ReadRowAttributes(XmlNode row) {
+  RowAttributes found;
+  for (auto attribute = row.first_attribute();; attribute = attribute.next_attribute()) {
+    const std::string_view name = attribute.name();
+    if (name.empty()) break;
+    const auto field = FindNamed(kRowAttributes, name);
+    if (field && !(found.**field)) found.** field = attribute.value();
+  }
+  return found;
+}
+
 RowInfo ReadRowInfo(XmlNode row) {
-  const std::int32_t number = XmlInt(row, "r");
+  const RowAttributes found = ReadRowAttributes(row);
+  const auto flag = [](const char* value, bool absent) { return value ? ReadXmlBool(value) : absent; };
+  const std::int32_t number = found.number ? ReadInteger(found.number).value_or(0) : 0;
   if (number < 1 || std::cmp_greater(number, limits::kMaxRow)) throw Failure(Status::InvalidFile);
-  return {.height = XmlHas(row, "ht") ? std::optional(XmlDouble(row, "ht")) : std::nullopt,
+  const bool hasStyle = flag(found.hasStyle, false);
+  return {.height = found.height ? std::optional(ReadDouble(found.height).value_or(0)) : std::nullopt,
           .row = static_cast<std::uint32_t>(number),
-          .styleIndex = XmlBool(row, "customFormat") ? XmlInt(row, "s", kNoIndex) : kNoIndex,
-          .isHidden = XmlBool(row, "hidden"),
-          .adjustsHeight = !XmlBool(row, "customHeight", true)};
+          .styleIndex = hasStyle && found.style ? ReadInteger(found.style).value_or(0) : kNoIndex,
+          .isHidden = flag(found.isHidden, false),
+          .adjustsHeight = !flag(found.hasCustomHeight, true)};
 }
 
 /// A date is spelled out or, by some writers, given as its serial.
@@ -81,7 +118,10 @@ bool IsRecalculated(const MyXlsxObject& cell) {
 void SheetDataReader::ReadSheetData(XmlNode rows) {
   for (const XmlNode element : XmlChildren(rows, "row")) {
     const std::uint32_t row = m_context.Append(m_content.rows, ReadRowInfo(element)).row;
-    for (const XmlNode cell : XmlChildren(element, "c")) ReadCell(cell, row);
+    // The walk of XmlChildren, written out: a row has many cells and few other children.
+    for (XmlNode cell = element.first_child(); cell; cell = cell.next_sibling()) {
+      if (XmlIsNamed(cell, "c")) ReadCell(cell, row);
+    }
     m_context.poll.CheckTimeout();
   }
 }
@@ -94,14 +134,14 @@ void SheetDataReader::ReadCell(XmlNode element, std::uint32_t row) {
   if (cell.uCol == 0) throw Failure(Status::InvalidFile);
 
   const CellChildren children = FindCellChildren(element);
-  const std::string_view text = XmlContent(children.value);
+  const std::string_view text = children.value ? XmlContent(*children.value) : std::string_view();
   if (children.inlineString && (text.empty() || attributes.type == "inlineStr")) {
-    ReadInlineString(cell, children.inlineString);
+    ReadInlineString(cell, *children.inlineString);
   } else if (!text.empty()) {
     ReadValue(cell, attributes.type, text);
   }
   if (children.formula) {
-    ReadFormula(children.formula, cell);
+    ReadFormula(*children.formula, cell);
     if (cell.IsEmpty()) {
       m_context.Append(m_content.emptyFormulaCells, cell).type =
           attributes.type == "str" ? CellType::String : CellType::Number;

@@ -19,7 +19,8 @@ void AppendText(const LoadContext& context, std::u16string& text, std::string_vi
 std::uint32_t StringsReader::ParseRichTextItem(XmlNode item) {
   m_text.clear();
   m_runs.clear();
-  for (const XmlNode child : item.children()) {
+  // Each step of pugixml's own iterator is a call into its library, and an item has few children.
+  for (XmlNode child = item.first_child(); child; child = child.next_sibling()) {
     const bool isRun = XmlIsNamed(child, "r");
     if (!isRun && !XmlIsNamed(child, "t")) continue;
 
