@@ -21,6 +21,7 @@ void DrawSPContainerODraw(const DrawingContext& context, XmlNode element, const 
 
 std::optional<Z_RECTD> FindSPContainerInk(XmlNode element, const Frame& frame, const Theme& theme,
                                           Z_POINTD dpi) {
+  // The sheet's colour only tints a pattern: whether there is a fill does not depend on it.
   const _MYSHAPE shape{frame, GetShapeLogPen(element, theme, dpi.x),
                        ShapeFillToBrush(element, theme, kWhite)};
   const XmlNode properties = XmlChild(element, "xdr:spPr");
