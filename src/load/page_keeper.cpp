@@ -394,10 +394,6 @@ class PageKeeper {
     for (const EmbeddedObject& object : m_sheet.embeddedObjs) MarkBox(object.box);
   }
 
-  static XmlNode FindChart(XmlNode object) {
-    return XmlChild(object, "a:graphic", "a:graphicData", "c:chart");
-  }
-
   /// A chart marks its box if it draws, another object where it leaves ink.
   void MarkDrawingObjects() {
     if (m_objects.empty()) return;

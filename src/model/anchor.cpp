@@ -34,9 +34,9 @@ bool IsHiddenObject(XmlNode object) { return XmlBool(XmlChild(object.first_child
 
 XmlNode FindSlicer(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "sle:slicer"); }
 
-bool IsDrawnFrame(XmlNode frame) {
-  return XmlChild(frame, "a:graphic", "a:graphicData", "c:chart") || FindSlicer(frame);
-}
+XmlNode FindChart(XmlNode object) { return XmlChild(object, "a:graphic", "a:graphicData", "c:chart"); }
+
+bool IsDrawnFrame(XmlNode frame) { return FindChart(frame) || FindSlicer(frame); }
 
 bool IsDrawnAnchor(const DrawingAnchor& anchor) {
   if (anchor.legacyObject) return true;

@@ -45,6 +45,9 @@ bool IsHiddenObject(XmlNode object);
 /// Null when the object is no slicer.
 XmlNode FindSlicer(XmlNode object);
 
+/// The `c:chart` of a graphic frame; null when the object is no chart.
+XmlNode FindChart(XmlNode object);
+
 /// Charts and slicers; a frame of any other kind, such as a web extension, shows nothing here.
 bool IsDrawnFrame(XmlNode frame);
 

@@ -88,7 +88,7 @@ class DrawingWalk {
   void DrawUprightObject(XmlNode object, const Frame& frame) {
     if (XmlIsNamed(object, "xdr:pic")) {
       PassOverFailure([&] { shapes::DrawXlsxImage(m_context, object, frame); });
-    } else if (const XmlNode chart = XmlChild(object, "a:graphic", "a:graphicData", "c:chart")) {
+    } else if (const XmlNode chart = FindChart(object)) {
       PassOverFailure([&] { DrawXlsxChart(m_page, chart, frame.UprightBox()); });
     } else if (const XmlNode slicer = FindSlicer(object)) {
       if (!m_slicers) m_slicers.emplace(m_page);
