@@ -137,9 +137,6 @@ inline constexpr std::size_t kMaxWholeWord = 1024;
 
 // ---- load/ ----
 
-/// A sheet that is one page may not cover this many square pixels.
-inline constexpr double kMaxUnpagedSheetArea = 1e10;
-
 /// Rows and columns are held to this many pixels, far above the 409 points and 255 characters that an editor
 /// allows, so that sums over a whole grid stay exact.
 inline constexpr double kMaxLineSize = 1e6;

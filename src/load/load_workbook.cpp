@@ -153,15 +153,11 @@ SheetContent ReadSheetPart(const LoadContext& context, WorkbookContent& book, My
 /// Reads the sheet's own part and lays out its cells and grid, unscaled.
 SheetContent ReadWorksheet(const LoadContext& context, WorkbookContent& book, const PrintAreas& printAreas,
                            MyWorksheet& sheet) {
-  const XlsxOptions& options = context.workbook.Options;
   SheetContent content = ReadSheetPart(context, book, sheet);
   GetSheetsDefAttribs(context.workbook.styles, content, sheet);
   sheet.grid = InitWorksheetGrid(context, content);
   SetSheetRange(context, printAreas.GetPrintAreaRef(sheet), content, sheet);
-  FitGridToUsedRange(options, sheet);
-
-  const double area = sheet.grid.columns.Total() * sheet.grid.rows.Total();
-  if (!options.IsPaged() && area >= limits::kMaxUnpagedSheetArea) throw Failure(Status::NoMemory);
+  FitGridToUsedRange(context.workbook.Options, sheet);
   return content;
 }
 

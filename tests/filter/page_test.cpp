@@ -140,6 +140,33 @@ TEST(Page, RefusesWhatItCannotDraw) {
   EXPECT_EQ(host.Load(1, Sized(INT32_MAX, INT32_MAX)).status, Z_ERROR_NO_MEMORY);
 }
 
+TEST(Page, OfASheetAsLargeAsTheGridIsDrawnAsFarAsTheHostAsks) {
+  constexpr std::string_view kRedA1 = R"(<row r="1"><c r="A1" s="1"/></row>)";
+  FakeHost host(
+      WorkbookBuilder()
+          .Sheet(fmt::format(R"(<sheetData>{}<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)"
+                             "</sheetData>",
+                             kRedA1))
+          .Sheet(fmt::format("<sheetData>{}</sheetData>", kRedA1))
+          .Styles(R"(<fonts><font><sz val="11"/><name val="Calibri"/></font></fonts><fills><fill/>)"
+                  R"(<fill/><fill><patternFill patternType="solid"><fgColor rgb="FFFF0000"/>)"
+                  R"(</patternFill></fill></fills><cellXfs><xf/><xf fillId="2" applyFill="1"/></cellXfs>)")
+          .Build());
+  const InfoAnswer info = host.Info();
+  ASSERT_EQ(info.status, Z_SUCCESS);
+  EXPECT_EQ(info.info.TotalPages, 2);
+  EXPECT_EQ(host.Load(1).ColorAt(5, 5), kSheetColors[0]);
+  EXPECT_EQ(host.Load(2).ColorAt(5, 5), kSheetColors[0]);
+  EXPECT_EQ(host.Load(1, Sized(info.info.Width, info.info.Height)).status, Z_ERROR_NO_MEMORY);
+
+  host.pageOptions = {.uStructSize = sizeof(_RASTERIZEDOCOPTIONS),
+                      .dPageWidth = 2,
+                      .dPageHeight = 2,
+                      .uUnit = RASTERIZEDOC_UNIT_INCH,
+                      .uSizeMode = RASTERIZEDOC_SIZEMODE_FIT};
+  EXPECT_EQ(host.Load(1).status, Z_SUCCESS);
+}
+
 TEST(Page, TellsAMissingFileFromOneThatHasGone) {
   FakeHost host(ColoredSheets().Build());
   host.Info();

@@ -130,11 +130,16 @@ TEST(Pages, AreNumberedThroughTheSheets) {
   }
 }
 
-TEST(Pages, OfTheWholeGridExistOnlyInThePagedLayout) {
+TEST(Pages, OfTheWholeGridAreOneUnlessTheSheetIsPaged) {
   const auto builder =
-      WorkbookBuilder().Sheet("<sheetData><row r='1048576'><c r='XFD1048576'><v>1</v></c></row></sheetData>");
-  EXPECT_EQ(StatusOf([&] { LoadedWorkbook unpaged(builder); }), Status::NoMemory);
-  EXPECT_LT(LoadedWorkbook(builder, {.uFlags = PageLayout::Paged}).workbook.totalPageCount, 5);
+      WorkbookBuilder()
+          .Sheet("<sheetData><row r='1048576'><c r='XFD1048576'><v>1</v></c></row></sheetData>")
+          .Sheet("<sheetData><row r='1'><c r='A1'><v>1</v></c></row></sheetData>");
+  const LoadedWorkbook unpaged(builder);
+  ASSERT_EQ(unpaged.workbook.totalPageCount, 2);
+  EXPECT_GT(unpaged.workbook.GetPage(0).page.width, 1'000'000);
+  EXPECT_GT(unpaged.workbook.GetPage(0).page.height, 20'000'000);
+  EXPECT_LT(LoadedWorkbook(builder, {.uFlags = PageLayout::Paged}).workbook.totalPageCount, 6);
 }
 
 /// The corners of the pages of the first sheet, on the sheet.
